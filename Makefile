@@ -1,0 +1,36 @@
+# A thin front for the CMake presets. Every job first installs what it needs and is missing.
+
+ARGS ?=
+SOURCES = $(shell find src tests benchmarks tools -name '*.cpp' -o -name '*.h')
+
+.PHONY: run build test bench gallery art format check-format setup clean
+
+run: setup
+	cmake --preset release
+	cmake --build --preset release --target quenvarrith
+	build/release/quenvarrith $(ARGS)
+
+build: setup
+	cmake --preset release
+	cmake --build --preset release
+
+test: check-format build
+	ctest --preset release
+	cmake --preset sanitize
+	cmake --build --preset sanitize
+	ctest --preset sanitize
+
+bench: build
+	for program in build/release/*_bench; do SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null $$program $(ARGS) || exit; done
+
+format: setup
+	clang-format -i $(SOURCES)
+
+check-format: setup
+	@clang-format --dry-run --Werror $(SOURCES)
+
+setup:
+	@tools/setup.sh build
+
+clean:
+	rm -rf build
