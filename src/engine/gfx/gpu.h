@@ -1,0 +1,52 @@
+// Ownership of GL objects, the counters that tests and benchmarks read, and the window as a place to draw.
+#pragma once
+
+#include "engine/gfx/image.h"
+
+namespace Quenvarrith {
+
+/// Owns one GL object, which is made when it is first asked for.
+class GpuObject {
+public:
+    enum class Kind { Texture, Buffer, VertexArray, Framebuffer, Renderbuffer, Program };
+
+    GpuObject() = default;
+    ~GpuObject();
+    GpuObject(const GpuObject&) = delete;
+    GpuObject& operator=(const GpuObject&) = delete;
+
+    /// False before `Create`, and again once the context that held the object has gone.
+    bool Exists() const;
+    unsigned Create(Kind kind);
+    unsigned Id() const { return id; }
+
+private:
+    void Release();
+
+    Kind kind = Kind::Texture;
+    unsigned id = 0;
+    int context = 0;
+};
+
+namespace Gpu {
+
+/// Draw calls made since the program began.
+long DrawCalls();
+void CountDrawCall();
+int LiveObjects();
+
+/// The window calls this before it destroys its context, which takes every object with it.
+void ForgetContext();
+/// Changes with every `ForgetContext`.
+int ContextNumber();
+
+/// Directs drawing to the whole window, whose size is given in pixels.
+void BindWindow(int width, int height);
+/// Clears the colour and the depth of whatever is bound.
+void Clear(Color color);
+/// What has been drawn to the window since it was last presented, opaque.
+Image Screenshot(int width, int height);
+
+} // namespace Gpu
+
+} // namespace Quenvarrith

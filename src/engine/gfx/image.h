@@ -1,0 +1,38 @@
+// A picture in main memory, and the files it comes from and goes to.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace Quenvarrith {
+
+/// Four bytes a pixel (red, green, blue and straight alpha), top row first.
+struct Image {
+    static constexpr int Channels = 4;
+
+    int Width = 0;
+    int Height = 0;
+    std::vector<std::uint8_t> Bytes;
+
+    Image() = default;
+    /// A transparent picture.
+    Image(int width, int height);
+
+    /// Reads the contents of a PNG or JPEG file.
+    static std::optional<Image> Decode(std::string_view file);
+    [[nodiscard]] bool SavePng(const std::string& path) const;
+
+    Color Pixel(int x, int y) const;
+    void SetPixel(int x, int y, Color color);
+
+    void Premultiply();
+    void Unpremultiply();
+    void FlipRows();
+};
+
+} // namespace Quenvarrith

@@ -1,0 +1,60 @@
+// A picture for the GPU. Nothing is decoded or uploaded until it is first drawn.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/gfx/gpu.h"
+#include "engine/gfx/image.h"
+
+namespace Quenvarrith {
+
+class Texture;
+using TexturePtr = std::shared_ptr<Texture>;
+
+struct TextureOptions {
+    bool Mipmaps = true;
+    bool Repeat = false;
+};
+
+/// Shaders read premultiplied alpha, with (0, 0) at the top left unless `IsBottomUp`.
+class Texture {
+public:
+    /// The cached picture at a resource path without its extension, such as "Art/Guide/Rhea"; null when there is none.
+    static TexturePtr Load(std::string_view path, TextureOptions options = {});
+    static TexturePtr FromImage(Image image, TextureOptions options = {});
+    /// A transparent texture to be filled by `Write`, or by the render target that owns it.
+    static TexturePtr Blank(int width, int height, bool bottomUp = false);
+    /// Frees the cached pictures that nobody else holds.
+    static void UnloadUnused();
+
+    int Width() const { return width; }
+    int Height() const { return height; }
+    Vec2 Size() const { return {static_cast<float>(width), static_cast<float>(height)}; }
+    /// The path given to `Load`; empty for a texture made in code.
+    const std::string& Path() const { return path; }
+    /// True for what a render target drew, whose first row is the bottom one.
+    bool IsBottomUp() const { return bottomUp; }
+
+    /// Makes this the texture of a sampler unit. Needs a GL context, as do `Write` and `Id`.
+    void Bind(int unit = 0);
+    /// Replaces a part with pixels that are already premultiplied.
+    void Write(int x, int y, const Image& premultiplied);
+    unsigned Id();
+
+private:
+    Texture(int width, int height, TextureOptions options);
+    void Upload();
+
+    int width;
+    int height;
+    TextureOptions options;
+    bool bottomUp = false;
+    std::string path;
+    std::string file;
+    Image pixels;
+    GpuObject object;
+};
+
+} // namespace Quenvarrith
