@@ -1,0 +1,38 @@
+// One frame, phase by phase. The platform steps it from a real clock; tests step it by hand.
+#pragma once
+
+#include "engine/core/signal.h"
+
+namespace Quenvarrith::FrameLoop {
+
+/// In the order in which they run.
+enum class Phase {
+    Input,      ///< Queued input events are delivered and finished requests are noticed.
+    Update,     ///< The game's work of each frame.
+    Routines,   ///< Routines whose wait is over go on.
+    LateUpdate, ///< Animation, particles and whatever follows the moves made above.
+    Interface,  ///< The panels' timers, styles and layout.
+    EndOfFrame, ///< What was removed during the frame is destroyed.
+    DrawScene,  ///< Cameras. This phase and the next run only in `Draw`.
+    DrawInterface,
+};
+
+Subscription On(Phase phase, std::function<void()> listener);
+
+/// Advances time by `elapsed` real seconds and runs every phase but the drawing ones.
+void Step(double elapsed);
+/// Runs the drawing phases.
+void Draw();
+
+// A still screen costs nothing: the loop draws only when asked to, and sleeps until input comes or a wake-up is due.
+// Whatever moves or waits must ask again in every frame.
+
+/// This frame looks different from the last. The next frame then follows without sleep, too.
+void RequestDraw();
+bool DrawRequested();
+/// The next frame begins no later than so many real seconds after this one.
+void WakeIn(double seconds);
+/// How long after this frame's start the next one is needed; infinite when nothing waits.
+double NextWake();
+
+} // namespace Quenvarrith::FrameLoop

@@ -1,0 +1,89 @@
+#include "engine/core/resources.h"
+
+#include "engine/core/files.h"
+
+#include <filesystem>
+#include <set>
+
+namespace Quenvarrith::Resources {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string>& SearchedFolders() {
+    static std::vector<std::string> folders = [] {
+        std::error_code unknown; // In a web page there is no program file, and the working folder serves.
+        const fs::path beside = fs::read_symlink("/proc/self/exe", unknown).parent_path();
+        return std::vector<std::string>{beside / "resources", beside / "generated"};
+    }();
+    return folders;
+}
+
+bool StaysInside(std::string_view path) {
+    if (path.starts_with('/') || path.find('\0') != path.npos || path.find('\\') != path.npos)
+        return false;
+    for (const fs::path& step : fs::path(path))
+        if (step == "..")
+            return false;
+    return true;
+}
+
+std::optional<std::string> Locate(std::string_view path) {
+    if (!StaysInside(path))
+        return std::nullopt;
+    for (const std::string& folder : SearchedFolders()) {
+        const fs::path file = fs::path(folder) / path;
+        if (std::error_code missing; fs::is_regular_file(file, missing))
+            return file;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+void SetFolders(std::vector<std::string> folders) {
+    SearchedFolders() = std::move(folders);
+    UnloadUnused();
+}
+
+const std::vector<std::string>& Folders() {
+    return SearchedFolders();
+}
+
+std::optional<std::string> Find(std::string_view path, std::initializer_list<std::string_view> extensions) {
+    for (std::string_view extension : extensions) {
+        std::string candidate = std::string(path).append(extension);
+        if (Locate(candidate))
+            return candidate;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Read(std::string_view path) {
+    const std::optional<std::string> file = Locate(path);
+    return file ? Files::Read(*file) : std::nullopt;
+}
+
+std::vector<std::string> List(std::string_view folder) {
+    if (!StaysInside(folder))
+        return {};
+    std::set<std::string> names;
+    for (const std::string& root : SearchedFolders()) {
+        std::error_code missing;
+        for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(root) / folder, missing))
+            if (entry.is_regular_file())
+                names.insert(entry.path().filename());
+    }
+    return {names.begin(), names.end()};
+}
+
+void UnloadUnused() {
+    Unloading().Emit();
+}
+
+Signal<>& Unloading() {
+    static Signal<> signal;
+    return signal;
+}
+
+} // namespace Quenvarrith::Resources

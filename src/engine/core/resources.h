@@ -1,0 +1,50 @@
+// The game's files, found by a path such as "Art/Icons/gold". No path leads out of the resource folders.
+#pragma once
+
+#include "engine/core/signal.h"
+
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Quenvarrith::Resources {
+
+/// Replaces the folders that are searched, in order. They start as "resources" and "generated" beside the program.
+void SetFolders(std::vector<std::string> folders);
+const std::vector<std::string>& Folders();
+
+/// The first of `path` + extension that exists, as a path for `Read`.
+std::optional<std::string> Find(std::string_view path, std::initializer_list<std::string_view> extensions);
+/// The bytes of a file, named with its extension; none when it is missing.
+std::optional<std::string> Read(std::string_view path);
+/// The names, with extensions, of the files directly in a folder, sorted.
+std::vector<std::string> List(std::string_view folder);
+
+/// Has every `Cache` drop what nobody else holds.
+void UnloadUnused();
+Signal<>& Unloading();
+
+/// Keeps loaded resources of one type by path. That a resource is missing is remembered too.
+template <class T>
+class Cache {
+public:
+    /// `load` takes the path and gives a shared pointer, null for a missing resource.
+    template <class Loader>
+    std::shared_ptr<T> Get(std::string_view path, Loader load) {
+        auto found = loaded.find(path);
+        if (found == loaded.end())
+            found = loaded.emplace(path, load(path)).first;
+        return found->second;
+    }
+
+private:
+    std::map<std::string, std::shared_ptr<T>, std::less<>> loaded;
+    Subscription unloading = Unloading().Connect(
+        [this] { std::erase_if(loaded, [](const auto& entry) { return entry.second.use_count() <= 1; }); });
+};
+
+} // namespace Quenvarrith::Resources
