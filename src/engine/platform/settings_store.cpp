@@ -1,0 +1,105 @@
+#include "engine/platform/settings_store.h"
+
+#include "engine/core/log.h"
+#include "engine/platform/backend.h"
+
+#include <nlohmann/json.hpp>
+
+#include <limits>
+
+namespace Quenvarrith::SettingsStore {
+namespace {
+
+using Document = nlohmann::json;
+
+struct Store {
+    Document Values = Document::object();
+    /// What is stored could not be read, and must be moved before anything is written over it.
+    bool MustSetAside = false;
+};
+
+std::optional<Store> loaded;
+
+Store Load() {
+    try {
+        const std::optional<std::string> text = Backend::ReadSettings();
+        if (!text)
+            return {};
+        Document values = Document::parse(*text, nullptr, false);
+        if (!values.is_object())
+            throw std::runtime_error("not a JSON object");
+        return {.Values = std::move(values)};
+    } catch (const std::runtime_error& error) {
+        Log::Warning(std::string("The settings could not be read and will be set aside: ") + error.what());
+        return {.MustSetAside = true};
+    }
+}
+
+Store& Current() {
+    if (!loaded)
+        loaded = Load();
+    return *loaded;
+}
+
+const Document* Find(std::string_view key) {
+    const Document& values = Current().Values;
+    const auto found = values.find(key);
+    return found == values.end() ? nullptr : &*found;
+}
+
+} // namespace
+
+bool Has(std::string_view key) {
+    return Find(key) != nullptr;
+}
+
+int GetInt(std::string_view key, int fallback) {
+    const Document* value = Find(key);
+    if (!value || !value->is_number_integer())
+        return fallback;
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(std::clamp<double>(value->get<double>(), Limits::min(), Limits::max()));
+}
+
+std::optional<std::string> FindString(std::string_view key) {
+    const Document* value = Find(key);
+    if (!value || !value->is_string())
+        return std::nullopt;
+    return value->get<std::string>();
+}
+
+std::string GetString(std::string_view key, std::string_view fallback) {
+    return FindString(key).value_or(std::string(fallback));
+}
+
+void SetInt(std::string_view key, int value) {
+    Current().Values[key] = value;
+}
+
+void SetString(std::string_view key, std::string value) {
+    Current().Values[key] = std::move(value);
+}
+
+void Delete(std::string_view key) {
+    Current().Values.erase(key);
+}
+
+bool Save() {
+    Store& store = Current();
+    try {
+        if (store.MustSetAside)
+            Backend::SetSettingsAside();
+        store.MustSetAside = false;
+        Backend::WriteSettings(store.Values.dump(2, ' ', false, Document::error_handler_t::replace));
+        return true;
+    } catch (const std::runtime_error& error) {
+        Log::Warning(std::string("The settings could not be saved: ") + error.what());
+        return false;
+    }
+}
+
+void Reload() {
+    loaded.reset();
+}
+
+} // namespace Quenvarrith::SettingsStore
