@@ -1,0 +1,104 @@
+#include "engine/platform/settings_store.h"
+
+#include "support/engine/captured_log.h"
+#include "support/engine/temporary_settings.h"
+
+#include <gmock/gmock.h>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+#include <random>
+
+namespace Quenvarrith {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SettingsStoreTest : public testing::Test {
+protected:
+    Testing::TemporarySettings settings;
+    Testing::CapturedLog log;
+};
+
+TEST_F(SettingsStoreTest, WhatIsSavedComesBackAndIsPrivate) {
+    SettingsStore::SetInt("volume", -3);
+    SettingsStore::SetString("name", "Zoë \"Z\"\n");
+    SettingsStore::SetString("gone", "soon");
+    SettingsStore::Delete("gone");
+    ASSERT_TRUE(SettingsStore::Save());
+    SettingsStore::SetInt("unsaved", 1);
+    SettingsStore::Reload();
+
+    EXPECT_EQ(SettingsStore::GetInt("volume"), -3);
+    EXPECT_EQ(SettingsStore::GetString("name"), "Zoë \"Z\"\n");
+    EXPECT_EQ(SettingsStore::GetInt("name", 7), 7);
+    EXPECT_FALSE(SettingsStore::Has("gone") || SettingsStore::Has("unsaved"));
+    EXPECT_EQ(fs::status(settings.File()).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::status(settings.File().parent_path()).permissions(), fs::perms::owner_all);
+}
+
+TEST_F(SettingsStoreTest, UnreadableFilesAreMovedAsideAndNeverOverwritten) {
+    fs::create_directories(settings.File().parent_path());
+    for (const char* damaged : {"{\"progress\": \"cut sh", "[]"}) {
+        std::ofstream(settings.File()) << damaged;
+        SettingsStore::Reload();
+        EXPECT_FALSE(SettingsStore::Has("progress"));
+        EXPECT_TRUE(SettingsStore::Save());
+    }
+    EXPECT_EQ(Testing::ReadFile(settings.File().string() + ".unreadable"), "{\"progress\": \"cut sh");
+    EXPECT_EQ(Testing::ReadFile(settings.File().string() + ".unreadable-2"), "[]");
+}
+
+TEST_F(SettingsStoreTest, AFailedWriteLeavesTheOldFileWhole) {
+    SettingsStore::SetString("progress", "old");
+    SettingsStore::Save();
+
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    const rlimit nearlyFull{1000, before.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &nearlyFull);
+    SettingsStore::SetString("progress", std::string(5000, 'n'));
+    const bool saved = SettingsStore::Save();
+    setrlimit(RLIMIT_FSIZE, &before);
+
+    EXPECT_FALSE(saved);
+    EXPECT_THAT(log.Text(), testing::HasSubstr("could not be saved"));
+    SettingsStore::Reload();
+    EXPECT_EQ(SettingsStore::GetString("progress"), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(settings.File().parent_path()), {}), 1);
+}
+
+TEST_F(SettingsStoreTest, AProcessKilledWhileSavingLeavesTheOldOrTheNewStore) {
+    const std::string versions[] = {std::string(60'000, 'a'), std::string(20'000, 'b')};
+    SettingsStore::SetString("progress", versions[0]);
+    SettingsStore::Save();
+
+    const auto saveForEver = [&] {
+        for (unsigned turn = 1;; ++turn) {
+            SettingsStore::SetString("progress", versions[turn % 2]);
+            SettingsStore::Save();
+        }
+    };
+    std::minstd_rand moments(1);
+    for (int round = 0; round < 40; ++round) {
+        const pid_t saver = fork();
+        ASSERT_GE(saver, 0);
+        if (saver == 0)
+            saveForEver();
+        usleep(moments() % 20'000);
+        kill(saver, SIGKILL);
+        waitpid(saver, nullptr, 0);
+
+        SettingsStore::Reload();
+        const std::string found = SettingsStore::GetString("progress");
+        ASSERT_TRUE(found == versions[0] || found == versions[1]) << "round " << round;
+    }
+}
+
+} // namespace
+} // namespace Quenvarrith
