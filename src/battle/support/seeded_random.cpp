@@ -1,5 +1,7 @@
 #include "battle/support/seeded_random.h"
 
+#include "battle/support/numeric.h"
+
 #include <cstdlib>
 #include <limits>
 #include <stdexcept>
@@ -10,11 +12,6 @@ namespace {
 constexpr std::int32_t MBIG = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t MSEED = 161803398;
 constexpr int WarmUpRounds = 4;
-
-// Many seeds overflow here, and the server wraps.
-std::int32_t WrappingDifference(std::int32_t a, std::int32_t b) {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
-}
 
 std::int32_t Lifted(std::int32_t value) {
     return value < 0 ? value + MBIG : value;
@@ -30,18 +27,18 @@ SeededRandom::SeededRandom(std::int32_t seed) {
     for (int i = 1; i < StateSize; ++i) {
         const int slot = 21 * i % StateSize;
         state[slot] = current;
-        current = Lifted(WrappingDifference(previous, current));
+        current = Lifted(WrappingSubtract(previous, current));
         previous = state[slot];
     }
     for (int round = 0; round < WarmUpRounds; ++round)
         for (int i = 1; i <= StateSize; ++i)
-            state[i] = Lifted(WrappingDifference(state[i], state[1 + (i + 30) % StateSize]));
+            state[i] = Lifted(WrappingSubtract(state[i], state[1 + (i + 30) % StateSize]));
 }
 
 std::int32_t SeededRandom::Next() {
     inext = inext % StateSize + 1;
     inextp = inextp % StateSize + 1;
-    const std::int32_t value = WrappingDifference(state[inext], state[inextp]);
+    const std::int32_t value = WrappingSubtract(state[inext], state[inextp]);
     return state[inext] = value == MBIG ? MBIG - 1 : Lifted(value);
 }
 

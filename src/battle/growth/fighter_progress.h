@@ -1,0 +1,44 @@
+// What a player has made of one fighter, and how far that can go.
+#pragma once
+
+#include "battle/growth/gear_kind.h"
+
+#include <bit>
+#include <string>
+#include <vector>
+
+namespace Quenvarrith {
+
+namespace Progression {
+
+inline constexpr int MaxLevel = 60;
+inline constexpr int MaxGearTier = 10;
+inline constexpr int MaxRank = 7;
+inline constexpr int MaxAbilityLevel = 5;
+
+} // namespace Progression
+
+struct FighterProgress {
+    std::string Id;
+    int Level = 1;
+    int GearTier = 1;
+    int GearSlots = 0; ///< One bit for each piece equipped at the current tier.
+    int Rank = 1;
+    int Scales = 0;
+    bool Unlocked = false;
+    std::vector<int> AbilityLevels;
+    bool Favorite = false;
+
+    /// 1 for an ability past the end of `AbilityLevels`.
+    int AbilityLevel(int index) const {
+        return static_cast<std::size_t>(index) < AbilityLevels.size() ? AbilityLevels[index] : 1;
+    }
+    bool HasPiece(GearPiece piece) const { return (GearSlots >> (static_cast<unsigned>(piece) % 32) & 1) != 0; }
+    int PiecesEquipped() const {
+        return std::popcount(static_cast<unsigned>(GearSlots) & ((1u << Progression::GearPieces) - 1));
+    }
+
+    bool operator==(const FighterProgress&) const = default;
+};
+
+} // namespace Quenvarrith
