@@ -1,19 +1,13 @@
 #include "engine/core/url.h"
 
+#include "engine/core/strings.h"
+
 #include <algorithm>
-#include <cctype>
 
 namespace Quenvarrith {
 namespace {
 
 constexpr std::string_view SchemeEnd = "://";
-
-std::string Lowered(std::string_view text) {
-    std::string lowered(text);
-    for (char& letter : lowered)
-        letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-    return lowered;
-}
 
 bool IsAmbiguous(unsigned char letter) {
     return letter <= ' ' || letter == 0x7F || letter == '\\';
@@ -36,7 +30,7 @@ std::optional<Url> Url::Parse(std::string_view address) {
     if (schemeLength == address.npos || std::any_of(address.begin(), address.end(), IsAmbiguous))
         return std::nullopt;
 
-    Url url{.Scheme = Lowered(address.substr(0, schemeLength))};
+    Url url{.Scheme = Strings::Lower(address.substr(0, schemeLength))};
     std::string_view rest = address.substr(schemeLength + SchemeEnd.size());
     rest = rest.substr(0, rest.find('#'));
     if (const std::size_t mark = rest.find('?'); mark != rest.npos)
@@ -47,7 +41,7 @@ std::optional<Url> Url::Parse(std::string_view address) {
         url.Port = authority.substr(colon + 1);
         authority = authority.substr(0, colon);
     }
-    url.Host = Lowered(authority);
+    url.Host = Strings::Lower(authority);
 
     if ((url.Scheme != "http" && url.Scheme != "https") || !IsHost(url.Host) || !HoldsOnly(url.Port, "0123456789"))
         return std::nullopt;

@@ -1,10 +1,8 @@
 #include "engine/platform/window.h"
 
+#include "engine/core/strings.h"
 #include "engine/platform/backend.h"
 #include "engine/platform/screen.h"
-
-#include <charconv>
-#include <optional>
 
 namespace Quenvarrith::Window {
 namespace {
@@ -18,11 +16,7 @@ std::optional<int> NumberAfter(const std::vector<std::string>& arguments, std::s
     const auto found = std::find(arguments.begin(), arguments.end(), name);
     if (found == arguments.end() || found + 1 == arguments.end())
         return std::nullopt;
-    const std::string& text = found[1];
-    int number = 0;
-    if (std::from_chars(text.data(), text.data() + text.size(), number).ec != std::errc())
-        return std::nullopt;
-    return number;
+    return Strings::ToInt(found[1]);
 }
 
 } // namespace

@@ -1,0 +1,79 @@
+#include "ui/shell/services/launch_options.h"
+
+#include "engine/core/strings.h"
+#include "engine/core/url.h"
+#include "engine/platform/device.h"
+
+#include <arpa/inet.h>
+
+#include <algorithm>
+#include <array>
+
+namespace Quenvarrith::LaunchOptions {
+namespace {
+
+void AppendQuery(std::vector<std::string>& options, std::string_view query) {
+    for (const std::string& pair : Strings::Split(query, '&')) {
+        const std::size_t equals = pair.find('=');
+        if (equals == 0)
+            continue;
+        options.push_back("-" + pair.substr(0, equals));
+        if (equals != pair.npos) {
+            const std::string value = pair.substr(equals + 1);
+            options.push_back(value.substr(0, value.find('=')));
+        }
+    }
+}
+
+/// The option itself and all that follows it.
+std::vector<std::string> From(std::string_view name) {
+    std::vector<std::string> options = Options();
+    options.erase(options.begin(), std::find(options.begin(), options.end(), "-" + std::string(name)));
+    return options;
+}
+
+bool IsLocalIpv4(const std::string& host) {
+    std::array<unsigned char, 4> bytes{};
+    return inet_pton(AF_INET, host.c_str(), bytes.data()) == 1 &&
+           (bytes[0] == 127 || bytes[0] == 10 || (bytes[0] == 192 && bytes[1] == 168));
+}
+
+bool IsLoopbackIpv6(const std::string& host) {
+    in6_addr address{};
+    return host.starts_with('[') && inet_pton(AF_INET6, host.substr(1, host.size() - 2).c_str(), &address) == 1 &&
+           IN6_IS_ADDR_LOOPBACK(&address);
+}
+
+} // namespace
+
+std::vector<std::string> Options() {
+    const Device::Identity& device = Device::Current();
+    std::vector<std::string> options = device.Arguments;
+    if (ServedForTesting(device.PageAddress))
+        AppendQuery(options, Url::Parse(device.PageAddress)->Query);
+    return options;
+}
+
+bool Has(std::string_view name) {
+    return !From(name).empty();
+}
+
+std::optional<std::string> Value(std::string_view name) {
+    const std::vector<std::string> rest = From(name);
+    return rest.size() > 1 ? std::optional(rest[1]) : std::nullopt;
+}
+
+std::string Value(std::string_view name, std::string_view fallback) {
+    return Value(name).value_or(std::string(fallback));
+}
+
+std::optional<int> Int(std::string_view name) {
+    return Strings::ToInt(Value(name, ""));
+}
+
+bool ServedForTesting(std::string_view url) {
+    const std::optional<Url> parsed = Url::Parse(url);
+    return parsed && (parsed->Host == "localhost" || IsLocalIpv4(parsed->Host) || IsLoopbackIpv6(parsed->Host));
+}
+
+} // namespace Quenvarrith::LaunchOptions
