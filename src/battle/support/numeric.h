@@ -36,6 +36,11 @@ constexpr int SaturatingAdd(int a, int b) {
     return Saturate(std::int64_t{a} + b);
 }
 
+/// `total += amount` for a stored count, which may already stand anywhere.
+constexpr void Increase(int& total, int amount) {
+    total = SaturatingAdd(total, amount);
+}
+
 constexpr int SaturatingSubtract(int a, int b) {
     return Saturate(std::int64_t{a} - b);
 }
