@@ -22,11 +22,13 @@ class Events;
 class GameContent;
 class Raids;
 struct Achievement;
+struct CarriedState;
 struct CharacterDefinition;
 struct DailyChallenge;
 struct DailyObjective;
 struct EventResult;
 struct EventRun;
+struct GameEvent;
 struct Roster;
 
 class PlayerProgress : public ProgressDocument {
@@ -222,6 +224,93 @@ public:
     bool CoresWouldHelp(CoreUse use, GameTime now, const CoreSubject& subject = {}) const;
     bool CanUseCores(CoreUse use, GameTime now, const CoreSubject& subject = {}) const;
     bool UseCores(CoreUse use, GameTime now, const CoreSubject& subject = {});
+
+    // The arena (modes/arena_play.cpp). Places move on the ladder, which the progress does not hold.
+
+    int ArenaAttacksLeft() const;
+    bool CanAttackArena(GameTime now) const;
+    bool StartArenaFight(const Quenvarrith::ArenaFight& fight, GameTime now);
+    void CompleteArena(bool won, const Ids& squad);
+    bool SetDefense(const Roster& roster, const Ids& squad);
+    /// The chosen defenders who are still owned, or else the strongest squad.
+    Ids DefenseSquad(const Roster& roster);
+    /// The five most powerful owned fighters, strongest first.
+    Ids StrongestSquad(const Roster& roster);
+    void SeeArenaRank(int rank);
+    void PayArena(int rank, int medals);
+
+    // Raids (modes/raid_play.cpp).
+
+    bool CanRaid(const Raids& raids, int raid) const;
+    /// Whether the run stands at a stage that exists, in a raid that is unlocked.
+    bool HasRaidStage(const Raids& raids) const;
+    /// Discards a run under way.
+    void StartRaid(const Raids& raids, int raid);
+    bool LeaveRaid();
+    bool ChooseRaidLane(const Raids& raids, int lane);
+    int RaidLane() const;
+    float RaidHealth(std::string_view id) const;
+    /// Empty for a fighter who starts fresh.
+    std::vector<int> RaidEnergyOf(std::string_view id) const;
+    float RaidAwakening(std::string_view id) const;
+    /// The three above for each fighter, as a battle takes them.
+    CarriedState RaidCarried(const Ids& squad) const;
+    bool StartRaidFight(const Raids& raids, GameTime now);
+    /// `after` is in squad order. Gives the marks won.
+    int CompleteRaidStage(const Raids& raids, bool won, const Ids& squad, const CarriedState& after);
+    static int RaidAutoWinCost(const Raids& raids, int raid);
+    /// Gives the marks won, or -1 when refused.
+    int AutoWinRaid(const Raids& raids, int raid, GameTime now);
+
+    // Blitz (modes/blitz_play.cpp).
+
+    TimeSpan BlitzRestLeft(std::string_view id, GameTime now) const;
+    bool BlitzRested(std::string_view id, GameTime now) const;
+    /// Abandons a fight under way, and with it the streak.
+    bool FindBlitzRival(const Roster& roster, int seed, GameTime now);
+    void StartBlitz(const Roster& roster, const Ids& squad, int pick, GameTime now);
+    /// Gives the points won.
+    int CompleteBlitz(const Roster& roster, bool won);
+    int BlitzMilestonesWaiting() const;
+    std::optional<DailyReward> ClaimBlitzMilestones(GameTime now);
+    bool BuyBlitz(std::string_view id);
+
+    // Daily challenges (modes/challenge_play.cpp). A null challenge is refused.
+
+    /// The highest tier won.
+    int ChallengeCleared(std::string_view id) const;
+    int ChallengeTriesLeft(std::string_view id) const;
+    bool CanReachTier(const DailyChallenge* challenge, int tier) const;
+    bool StartChallenge(const DailyChallenge* challenge, int tier, GameTime now);
+    /// Null unless a battle is under way at a tier that can be reached.
+    const DailyChallenge* ChallengeBeingFought(const Challenges& challenges) const;
+    DailyReward CompleteChallenge(const Challenges& challenges, bool won, const Ids& squad);
+    static DailyReward ChallengeReward(const DailyChallenge& challenge, int tier);
+    std::optional<DailyReward> AutoWinChallenge(const Challenges& challenges, const DailyChallenge* challenge, int tier,
+                                                const Ids& squad, GameTime now);
+
+    // Events (modes/event_play.cpp).
+
+    bool EventsOpen() const;
+    /// Null for a run not entered. Like the result of Join, valid until EventRuns changes.
+    const EventStanding* Standing(const EventRun& run) const;
+    EventStanding& Join(const EventRun& run);
+    int EventPointsIn(const EventRun& run) const;
+    /// The highest tier won.
+    int EventCleared(const EventRun& run) const;
+    int EventTriesLeft(const EventRun& run) const;
+    bool CanReachEventTier(const EventRun& run, int tier) const;
+    bool StartEvent(const Events& events, std::string_view eventId, int tier, GameTime now);
+    /// Drops the standings of runs that are over, except that of the battle under way.
+    void Forget(const Events& events, GameTime now);
+    /// Null unless a battle is under way at a tier that exists.
+    const GameEvent* EventBeingFought(const Events& events) const;
+    EventResult CompleteEvent(const Events& events, const Roster& roster, bool won, const Ids& squad, GameTime now);
+    std::optional<EventResult> AutoWinEvent(const Events& events, const Roster& roster, std::string_view eventId,
+                                            int tier, const Ids& squad, GameTime now);
+    /// Only milestone events are claimed by hand.
+    int EventMilestonesWaiting(const EventRun& run) const;
+    std::optional<EventResult> ClaimEventMilestones(const Events& events, std::string_view eventId, GameTime now);
 
 private:
     /// Takes the gold and counts it toward the day's objectives.
