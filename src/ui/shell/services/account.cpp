@@ -1,0 +1,178 @@
+// The server link's account: connecting, the token, e-mail sign-in and leaving.
+#include "ui/shell/services/server_request.h"
+
+#include "engine/platform/settings_store.h"
+
+namespace Quenvarrith::ServerLink {
+namespace {
+
+constexpr int TokenRefused = 401;
+constexpr int ConnectAttempts = 2;
+
+using ConnectCallback = std::function<void(const std::optional<Reply>&, const std::string&)>;
+
+bool accepting = false;
+std::string accountId;
+std::string email;
+bool emailLogin = false;
+
+struct GuestReply {
+    std::string Token;
+
+    template <class F>
+    void Fields(F& f) {
+        f("token", Token);
+    }
+};
+
+bool HasToken() {
+    return !SettingsStore::GetString(TokenKey).empty();
+}
+
+void StoreToken(std::string token) {
+    if (token.empty())
+        return;
+    SettingsStore::SetString(TokenKey, std::move(token));
+    SettingsStore::Save();
+}
+
+Routine PostBody(std::string_view path, const Body& body, Signing signing, Http::Response& response) {
+    return ServerLink::Post(Request(path, ToJson(body), signing), response);
+}
+
+Routine PostGuest(Http::Response& response) {
+    return PostBody("/api/guest", {{"accept", Flag(true)}}, Signing::Unsigned, response);
+}
+
+Routine PostSync(Http::Response& response) {
+    return PostBody("/api/sync", {}, Signing::Signed, response);
+}
+
+std::string ConnectError(const Http::Response& response) {
+    return TurnedAway(response) ? std::string(NeedsUpdate) : response.Error;
+}
+
+void FinishConnecting(const Http::Response& synced, const ConnectCallback& done) {
+    const std::optional<Reply> reply = Read<Reply>(TextOf(synced));
+    if (!reply)
+        return done(std::nullopt, ConnectError(synced));
+    email = reply->Email;
+    emailLogin = reply->EmailLogin;
+    if (std::exchange(accountId, reply->Id) != reply->Id)
+        AccountChanged().Emit();
+    done(reply, "");
+}
+
+Routine Connecting(ConnectCallback done) {
+    Http::Response response;
+    for (int attempt = 0; attempt < ConnectAttempts; ++attempt) {
+        if (!HasToken() && !accepting)
+            co_return done(std::nullopt, std::string(NeedsWelcome));
+        if (!HasToken()) {
+            co_await PostGuest(response);
+            StoreToken(Read<GuestReply>(TextOf(response)).value_or(GuestReply{}).Token);
+            if (!HasToken())
+                co_return done(std::nullopt, ConnectError(response));
+        }
+        co_await PostSync(response);
+        if (response.Status != TokenRefused)
+            co_return FinishConnecting(response, done);
+        SettingsStore::Delete(TokenKey);
+    }
+    done(std::nullopt, "The server did not accept this device's account.");
+}
+
+/// Posts a request whose answer says only whether it was granted.
+Routine Asking(std::string_view path, Body body, Signing signing, ErrorCallback done) {
+    Http::Response response;
+    co_await PostBody(path, body, signing, response);
+    done(ErrorOf(TextOf(response)));
+}
+
+// The next two wait for the queue, whose actions belong to the account that the device may be about to leave.
+
+Routine CheckingCode(Body body, std::function<void(const LoginReply&)> done) {
+    co_await QueueIdle();
+    body.emplace_back("accept", Flag(accepting));
+    Http::Response response;
+    co_await PostBody("/api/email/verify", body, Signing::Signed, response);
+    const LoginReply reply = Read<LoginReply>(TextOf(response)).value_or(LoginReply{.Error = std::string(NoAnswer)});
+    if (reply.Ok) {
+        email = reply.Email;
+        StoreToken(reply.Token);
+    }
+    done(reply);
+}
+
+Routine Leaving(std::string_view path, Body body, std::function<void(bool)> done) {
+    co_await QueueIdle();
+    Http::Response response;
+    co_await PostBody(path, body, Signing::Signed, response);
+    const bool left = ErrorOf(TextOf(response)).empty();
+    if (left)
+        Forget();
+    done(left);
+}
+
+} // namespace
+
+bool Accepting() {
+    return accepting;
+}
+
+void SetAccepting(bool now) {
+    accepting = now;
+}
+
+const std::string& AccountId() {
+    return accountId;
+}
+
+const std::string& Email() {
+    return email;
+}
+
+bool EmailLogin() {
+    return emailLogin;
+}
+
+Signal<>& AccountChanged() {
+    static Signal<> signal;
+    return signal;
+}
+
+void Connect(ConnectCallback done) {
+    Start(Connecting(std::move(done)));
+}
+
+void Accept(std::function<void(bool)> done) {
+    Start(Asking("/api/accept", {}, Signing::Signed, [done](const std::string& error) { done(error.empty()); }));
+}
+
+void Forget() {
+    SettingsStore::Delete(TokenKey);
+    SettingsStore::Save();
+    email.clear();
+    accountId.clear();
+    accepting = false;
+    AccountChanged().Emit();
+}
+
+void SendCode(std::string address, ErrorCallback done) {
+    Start(Asking("/api/email/code", {{"email", std::move(address)}}, Signing::Unsigned, std::move(done)));
+}
+
+void CheckCode(std::string address, std::string code, bool confirm, std::function<void(const LoginReply&)> done) {
+    Body body = {{"email", std::move(address)}, {"code", std::move(code)}, {"confirm", Flag(confirm)}};
+    Start(CheckingCode(std::move(body), std::move(done)));
+}
+
+void SignOut(std::function<void(bool)> done) {
+    Start(Leaving("/api/signout", {}, std::move(done)));
+}
+
+void DeleteAccount(std::function<void(bool)> done) {
+    Start(Leaving("/api/account/delete", {{"confirm", "delete"}}, std::move(done)));
+}
+
+} // namespace Quenvarrith::ServerLink

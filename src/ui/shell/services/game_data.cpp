@@ -1,0 +1,220 @@
+#include "ui/shell/services/game_data.h"
+
+#include "battle/progress/actions.h"
+#include "battle/support/errors.h"
+#include "battle/support/seeded_random.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/resources.h"
+#include "engine/platform/settings_store.h"
+#include "ui/shell/services/game_clock.h"
+#include "ui/shell/services/last_squads.h"
+#include "ui/shell/services/launch_options.h"
+#include "ui/shell/services/server_link.h"
+#include "ui/shell/services/test_progress.h"
+
+#include <limits>
+
+namespace Quenvarrith::GameData {
+namespace {
+
+const Quenvarrith::Campaign* selected = nullptr;
+
+std::unique_ptr<GameContent> LoadContent() {
+    std::string path;
+    try {
+        return GameContent::Load([&path](const std::string& name) {
+            path = "Data/" + name + ".json";
+            std::optional<std::string> text = Resources::Read(path);
+            if (!text)
+                throw FormatError("The file is missing.");
+            return std::move(*text);
+        });
+    } catch (const FormatError& error) {
+        // Each file is checked before the next is read, so the last one read is the one at fault.
+        throw FormatError(path + ": " + error.what());
+    }
+}
+
+GameContent& HeldContent() {
+    static const std::unique_ptr<GameContent> content = LoadContent();
+    return *content;
+}
+
+std::string ProgressKey() {
+    return LaunchOptions::Has("testSave") ? "progress-test" : "progress";
+}
+
+/// The next action would write over the save, so what is left of it is kept for whoever can mend it.
+void SetUnreadableSaveAside(const std::string& text) {
+    const std::string key = ProgressKey() + "-unreadable";
+    Log::Warning("The stored progress could not be read; it is kept under \"" + key + "\".");
+    SettingsStore::SetString(key, text);
+    SettingsStore::Save();
+}
+
+PlayerProgress LoadProgress() {
+    if (LaunchOptions::Has("testProgress"))
+        return TestProgress::Make(Content());
+    // Online the server's copy arrives on connecting.
+    const std::string text = ServerLink::Online() ? "" : SettingsStore::GetString(ProgressKey());
+    if (!text.empty()) {
+        if (std::optional<PlayerProgress> stored = PlayerProgress::TryParse(text, Roster()))
+            return std::move(*stored);
+        SetUnreadableSaveAside(text);
+    }
+    return PlayerProgress::NewGame(Roster());
+}
+
+void SaveProgress() {
+    if (LaunchOptions::Has("testProgress"))
+        return;
+    SettingsStore::SetString(ProgressKey(), Progress().ToJson());
+    SettingsStore::Save();
+}
+
+void AdoptAnswer(const std::optional<ServerLink::Reply>& reply) {
+    if (reply)
+        Adopt(*reply);
+}
+
+} // namespace
+
+const GameContent& Content() {
+    return HeldContent();
+}
+
+void SetBoosts(std::vector<ServerBoost> boosts) {
+    HeldContent().Boosts = std::move(boosts);
+}
+
+const Quenvarrith::Roster& Roster() {
+    return Content().Roster;
+}
+
+const Quenvarrith::Arena& Arena() {
+    return Content().Arena;
+}
+
+const Quenvarrith::Raids& Raids() {
+    return Content().Raids;
+}
+
+const Quenvarrith::Challenges& Challenges() {
+    return Content().Challenges;
+}
+
+const Quenvarrith::Events& Events() {
+    return Content().Events;
+}
+
+const Quenvarrith::Campaign& MainCampaign() {
+    return Content().Campaign;
+}
+
+const std::vector<Quenvarrith::Campaign>& OtherCampaigns() {
+    return Content().OtherCampaigns;
+}
+
+std::vector<const Quenvarrith::Campaign*> AllCampaigns() {
+    std::vector campaigns = {&MainCampaign()};
+    for (const Quenvarrith::Campaign& other : OtherCampaigns())
+        if (other.Released(GameClock::Now()))
+            campaigns.push_back(&other);
+    return campaigns;
+}
+
+void Choose(std::string_view campaignId) {
+    selected = Content().CampaignFor(campaignId);
+}
+
+const Quenvarrith::Campaign& Campaign() {
+    return selected ? *selected : MainCampaign();
+}
+
+Quenvarrith::EventRun CurrentEvent() {
+    return Events().Current(GameClock::Now());
+}
+
+std::vector<Quenvarrith::EventRun> EventsOn() {
+    return Events().On(GameClock::Now());
+}
+
+Quenvarrith::EventRun EventRun(std::string_view eventId) {
+    return Events().RunOf(eventId, GameClock::Now()).value_or(CurrentEvent());
+}
+
+PlayerProgress& Progress() {
+    static PlayerProgress progress = LoadProgress();
+    return progress;
+}
+
+void Tick() {
+    Progress().Tick(GameClock::Now());
+}
+
+ActionResult Do(const GameAction& action) {
+    ActionResult result = Actions::Apply(Progress(), Content(), action, GameClock::Now(), FreshSeed());
+    if (result.Ok && ServerLink::Online())
+        ServerLink::Send(action, AdoptAnswer);
+    else if (result.Ok)
+        SaveProgress();
+    return result;
+}
+
+void Lucky(const GameAction& action, std::function<void(const ActionResult&)> done) {
+    if (!ServerLink::Online())
+        return done(Do(action));
+    ServerLink::Send(action, [done](const std::optional<ServerLink::Reply>& reply) {
+        AdoptAnswer(reply);
+        ActionResult result;
+        if (reply && reply->Ok) {
+            result = reply->Result.value_or(result);
+            result.Ok = true;
+        }
+        done(result);
+    });
+}
+
+int FreshSeed() {
+    return SeededRandom(Random::Below(std::numeric_limits<int>::max())).Next();
+}
+
+void Adopt(const ServerLink::Reply& reply) {
+    if (reply.Boosts && !reply.Progress.empty())
+        SetBoosts(*reply.Boosts);
+    Adopt(reply.Progress, reply.Now);
+}
+
+void Adopt(const std::string& progressText, std::int64_t serverTicks) {
+    if (progressText.empty())
+        return;
+    GameClock::Sync(serverTicks);
+    // What we hold already includes the queued actions; the server's copy does not yet.
+    if (ServerLink::Busy())
+        return;
+    if (const std::optional<PlayerProgress> fresh = PlayerProgress::TryParse(progressText, Roster()))
+        Progress().CopyFrom(*fresh);
+    else
+        Log::Warning("The server sent a progress that could not be read.");
+}
+
+void ResetProgress() {
+    Do({.Kind = Actions::Reset});
+    LastSquads::ForgetTeams();
+    ProgressWasReset().Emit();
+}
+
+Signal<>& ProgressWasReset() {
+    static Signal<> signal;
+    return signal;
+}
+
+bool StartLocalArenaFight(const ArenaFight& fight) {
+    if (ServerLink::Online() || !Progress().StartArenaFight(fight, GameClock::Now()))
+        return false;
+    SaveProgress();
+    return true;
+}
+
+} // namespace Quenvarrith::GameData

@@ -1,0 +1,40 @@
+#include "ui/shell/services/last_squads.h"
+
+#include "engine/core/strings.h"
+#include "engine/platform/settings_store.h"
+#include "ui/shell/services/launch_options.h"
+#include "ui/shell/services/test_progress.h"
+
+#include <fmt/format.h>
+
+namespace Quenvarrith::LastSquads {
+
+Lineup LoadTeam(std::string_view key, const Lineup& allowed) {
+    FighterIds ids = TestProgress::Team();
+    if (ids.empty())
+        ids = Strings::Split(SettingsStore::GetString(key), ',');
+
+    Lineup squad;
+    for (const CharacterDefinition* fighter : NamedIn(allowed, ids))
+        if (!Holds(squad, fighter))
+            squad.push_back(fighter);
+    return FirstFive(squad.empty() ? allowed : squad);
+}
+
+void SaveTeam(std::string_view key, const Lineup& squad) {
+    SettingsStore::SetString(key, fmt::to_string(fmt::join(IdsOf(squad), ",")));
+    SettingsStore::Save();
+}
+
+void ForgetTeams() {
+    for (std::string_view key : SavedTeamKeys)
+        SettingsStore::Delete(key);
+    SettingsStore::Delete(DeviceTeamsKey());
+    SettingsStore::Save();
+}
+
+std::string_view DeviceTeamsKey() {
+    return LaunchOptions::Has("testProgress") ? "saved-teams-test" : "saved-teams";
+}
+
+} // namespace Quenvarrith::LastSquads

@@ -1,0 +1,59 @@
+// The server link's queue of player actions.
+#include "ui/shell/services/server_request.h"
+
+#include <deque>
+
+namespace Quenvarrith::ServerLink {
+namespace {
+
+constexpr int FirstServerFault = 500;
+
+struct Queued {
+    GameAction Action;
+    ReplyCallback Done;
+};
+
+/// The action in flight stays at the front until it is answered.
+std::deque<Queued> queue;
+
+bool IsWorthRetrying(const Http::Response& response) {
+    return response.Result == Http::Result::ConnectionError || response.Status >= FirstServerFault;
+}
+
+Routine SendFront() {
+    Http::Response response;
+    for (;;) {
+        Http::Request request = Request("/api/action", Json::ToText(queue.front().Action), Signing::Signed);
+        co_await ServerLink::Post(std::move(request), response);
+        if (!IsWorthRetrying(response))
+            break;
+        co_await Wait::RealSeconds(RetrySeconds);
+    }
+    TurnedAway(response);
+
+    // The queue moves on first: the callback sees whether more is waiting, and cannot stall the rest by failing.
+    const ReplyCallback done = std::move(queue.front().Done);
+    queue.pop_front();
+    if (!queue.empty())
+        Start(SendFront());
+    done(Read<Reply>(TextOf(response)));
+}
+
+} // namespace
+
+void Send(GameAction action, ReplyCallback done) {
+    queue.push_back({std::move(action), std::move(done)});
+    if (queue.size() == 1)
+        Start(SendFront());
+}
+
+bool Busy() {
+    return !queue.empty();
+}
+
+Routine QueueIdle() {
+    while (Busy())
+        co_await Wait::Frame();
+}
+
+} // namespace Quenvarrith::ServerLink

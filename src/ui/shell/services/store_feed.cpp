@@ -1,0 +1,144 @@
+#include "ui/shell/services/store_feed.h"
+
+#include "ui/shell/services/game_clock.h"
+#include "ui/shell/services/game_data.h"
+#include "ui/shell/services/server_request.h"
+
+namespace Quenvarrith::StoreFeed {
+namespace {
+
+constexpr TimeSpan CheckoutPatience = TimeSpan::FromMinutes(15);
+
+/// What was bought, and what the player had before, by which its arrival is known.
+struct Purchase {
+    std::string Product;
+    GameTime RallyBefore;
+    int CoresBefore = 0;
+};
+
+std::optional<State> status;
+std::optional<std::string> checkout;
+GameTime checkoutSince;
+Purchase purchase;
+
+void Take(State state) {
+    GameData::Adopt(state.Progress, state.Now);
+    if (state.Boosts)
+        GameData::SetBoosts(*state.Boosts);
+    status = std::move(state);
+    Changed().Emit();
+}
+
+void Ask(std::string path, const ServerLink::Body& body, ServerLink::ErrorCallback done) {
+    ServerLink::Call(std::move(path), body, [done](const std::optional<std::string>& text) {
+        const Reply reply = ServerLink::Read<Reply>(text).value_or(Reply{});
+        if (!reply.Ok)
+            return done(reply.Error.empty() ? std::string(ServerLink::NoAnswer) : reply.Error);
+        if (!reply.Checkout.empty()) {
+            checkout = reply.Checkout;
+            checkoutSince = GameClock::DeviceUtc();
+            done(std::string(CheckoutOpened));
+            return Changed().Emit();
+        }
+        GameData::Adopt(reply.Progress, reply.Now);
+        if (reply.Status)
+            Take(*reply.Status);
+        done("");
+    });
+}
+
+} // namespace
+
+bool Online() {
+    return ServerLink::Online() && !ServerLink::AccountId().empty();
+}
+
+const std::optional<State>& Status() {
+    return status;
+}
+
+Signal<>& Changed() {
+    static Signal<> signal;
+    return signal;
+}
+
+std::optional<ServerBoost> Rally() {
+    for (const ServerBoost& boost : GameData::Content().Boosts)
+        if (boost.Kind == Store::RallyId && boost.ActiveAt(GameClock::Now()))
+            return boost;
+    return std::nullopt;
+}
+
+GameTime RallyUntil() {
+    GameTime latest;
+    for (const ServerBoost& boost : GameData::Content().Boosts)
+        if (boost.Kind == Store::RallyId)
+            latest = std::max(latest, boost.Ends);
+    return latest;
+}
+
+void Fetch() {
+    if (!Online())
+        return;
+    ServerLink::Call("/api/store", {}, [](const std::optional<std::string>& text) {
+        if (std::optional<State> state = ServerLink::Read<State>(text))
+            Take(std::move(*state));
+    });
+}
+
+void Buy(std::string product, bool showName, ServerLink::ErrorCallback done) {
+    const Purchase asked{product, RallyUntil(), GameData::Progress().EmberCores};
+    const ServerLink::Body body = {{"product", std::move(product)}, {"showName", ServerLink::Flag(showName)}};
+    Ask("/api/store/buy", body, [asked, done](const std::string& word) {
+        if (word == CheckoutOpened)
+            purchase = asked;
+        done(word);
+    });
+}
+
+void Claim(int milestone, ServerLink::ErrorCallback done) {
+    Ask("/api/store/claim", {{"milestone", std::to_string(milestone)}}, std::move(done));
+}
+
+const std::optional<std::string>& Checkout() {
+    return checkout;
+}
+
+const std::string& CheckoutProduct() {
+    return purchase.Product;
+}
+
+bool CheckoutArrived(const PlayerProgress& progress) {
+    if (purchase.Product == Store::RallyId)
+        return RallyUntil() > purchase.RallyBefore;
+    if (purchase.Product == Cores::ProductId)
+        return progress.EmberCores >= std::int64_t{purchase.CoresBefore} + Cores::PerPurchase;
+    return !purchase.Product.empty() && progress.OwnsCosmetic(purchase.Product);
+}
+
+void WatchCheckout(const std::function<bool()>& arrived) {
+    if (!checkout)
+        return;
+    if (!arrived() && GameClock::DeviceUtc() - checkoutSince <= CheckoutPatience)
+        return Fetch();
+    checkout.reset();
+    Changed().Emit();
+}
+
+void UseSample() {
+    const GameTime now = GameClock::Now();
+    const ServerBoost rally{Store::RallyId, now.AddHours(-4), now.AddHours(20), "Stormfist"};
+    status = State{
+        .Payments = "test",
+        .RallyFits = true,
+        .CoresFit = true,
+        .RallyUntil = rally.Ends.Ticks,
+        .RallyThanks = "Stormfist",
+        .Month = PlayerProgress::Month(now),
+        .ChestCents = 6200,
+        .Boosts = std::vector{rally},
+    };
+    GameData::SetBoosts({rally});
+}
+
+} // namespace Quenvarrith::StoreFeed
