@@ -115,6 +115,7 @@ private:
 
     // battle_engine.cpp
     void Enlist(std::vector<CharacterDefinition> squad, int team, bool bonuses);
+    void Carry(const CarriedState& carried);
     Combatant* FillTurnMeters();
     void BeginTurn(Combatant& fighter);
     void EndTurn(Combatant& fighter);
@@ -168,8 +169,9 @@ private:
     void RunBelowHalf();
     void RunChallenged();
     void React(const QueuedReaction& reaction);
+    void RunCounterPassives(Combatant& counterAttacker);
     void RunPassives(Combatant& owner, Combatant* chosen, EffectWhen trigger);
-    void CountReactionResolution();
+    void ResolveInReaction(Combatant& actor, const AbilityDefinition& ability, Combatant* chosen, EffectWhen trigger);
 
     std::vector<Combatant> combatants;
     std::array<std::span<Combatant>, 2> sides;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "battle/combat/battle_engine.h"
+#include "battle/combat/choice.h"
 #include "battle/content/roster.h"
 #include "battle/growth/progression.h"
 
@@ -11,15 +12,6 @@
 #include <vector>
 
 namespace Quenvarrith::BattleReplay {
-
-inline constexpr int AbilityBits = 4;
-inline constexpr int TargetBits = 6;
-inline constexpr int AwakenedFlag = 1 << (AbilityBits + TargetBits);
-
-/// Packs one move; a `targetIndex` of -1 is no target.
-constexpr int Choice(int ability, int targetIndex, bool awakened) {
-    return ability + ((targetIndex + 1) << AbilityBits) + (awakened ? AwakenedFlag : 0);
-}
 
 /// The fighters as `progress.For(id)` has grown them; none unless these are one to five ids of the roster.
 template <class Progress>

@@ -4,8 +4,8 @@
 #include "battle/combat/status_list.h"
 #include "battle/content/character_definition.h"
 #include "battle/support/fixed_list.h"
+#include "battle/support/numeric.h"
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -65,6 +65,12 @@ struct Combatant {
     bool CanUse(int index) const;
     /// Stays within 0 and the cost; returns the change made.
     int AddEnergy(int index, int amount);
+
+    /// Its share of the maximum health in points, toward zero.
+    int HealthShare(float share) const { return Truncate(share * static_cast<float>(MaxHealth)); }
+    /// The health with which it enters or returns to a battle at this share; at least 1.
+    int EntryHealth(float share) const { return std::max(1, RoundToInt(static_cast<double>(share) * MaxHealth)); }
+    bool IsEnemyOf(const Combatant& other) const { return Team != other.Team; }
 
     float EffectiveSpeed() const { return SpeedWith(Effects, IsAwakened()); }
     /// Its speed if it had these statuses instead.

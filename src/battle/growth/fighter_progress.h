@@ -38,6 +38,19 @@ struct FighterProgress {
         return std::popcount(static_cast<unsigned>(GearSlots) & ((1u << Progression::GearPieces) - 1));
     }
 
+    template <class F>
+    void Fields(F& f) {
+        f("Id", Id);
+        f("Level", Level);
+        f("GearTier", GearTier);
+        f("GearSlots", GearSlots);
+        f("Rank", Rank);
+        f("Scales", Scales);
+        f("Unlocked", Unlocked);
+        f("AbilityLevels", AbilityLevels);
+        f("Favorite", Favorite);
+    }
+
     bool operator==(const FighterProgress&) const = default;
 };
 
