@@ -35,7 +35,8 @@ void BattleEngine::Enlist(std::vector<CharacterDefinition> squad, int team, bool
     std::array<SquadStanding, MaxTeamSize> standings;
     for (std::size_t slot = 0; bonuses && slot < squad.size(); ++slot) {
         const Lineage lineage = squad[slot].Lineage;
-        standings[slot] = {Bonds::Strength(lineage, Bonds::LineageCount(squad, lineage)), Bonds::HasKin(squad, squad[slot].Race)};
+        standings[slot] = {Bonds::Strength(lineage, Bonds::LineageCount(squad, lineage)),
+                           Bonds::HasKin(squad, squad[slot].Race)};
     }
     const int first = static_cast<int>(combatants.size());
     for (int slot = 0; slot < static_cast<int>(squad.size()); ++slot)
@@ -127,7 +128,8 @@ void BattleEngine::BeginTurn(Combatant& fighter) {
 }
 
 void BattleEngine::EndTurn(Combatant& fighter) {
-    fighter.Effects.CountDown([&](StatusType type) { Emit({.Kind = BattleEventKind::StatusExpired, .Target = &fighter, .Status = type}); });
+    fighter.Effects.CountDown(
+        [&](StatusType type) { Emit({.Kind = BattleEventKind::StatusExpired, .Target = &fighter, .Status = type}); });
     if (fighter.IsAwakened() && --fighter.AwakenedTurnsLeft == 0) {
         fighter.Awakening = 0;
         Emit({.Kind = BattleEventKind::AwakeningEnded, .Source = &fighter});

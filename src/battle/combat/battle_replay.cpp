@@ -59,7 +59,8 @@ bool Won(const BattleEngine* engine) {
 }
 
 std::vector<float> Health(const BattleEngine& engine) {
-    return OfPlayerTeam(engine, [](const Combatant& fighter) { return fighter.IsAlive() ? fighter.HealthFraction() : 0; });
+    return OfPlayerTeam(engine,
+                        [](const Combatant& fighter) { return fighter.IsAlive() ? fighter.HealthFraction() : 0; });
 }
 
 std::vector<std::vector<int>> Energy(const BattleEngine& engine) {

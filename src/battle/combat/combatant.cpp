@@ -53,7 +53,8 @@ float Combatant::SpeedWith(const StatusList& statuses, bool awakened) const {
     auto speed = static_cast<float>(Definition.Stats.Speed);
     if (Definition.Race == Race::Kethri)
         speed *= RaceTraits::KethriSpeedFor(Kin);
-    return Modified(speed, statuses.Has(StatusType::SpeedUp), statuses.Has(StatusType::Slow), awakened ? AwakenedSpeed : 1);
+    return Modified(speed, statuses.Has(StatusType::SpeedUp), statuses.Has(StatusType::Slow),
+                    awakened ? AwakenedSpeed : 1);
 }
 
 float Combatant::EffectiveDamage() const {
@@ -65,7 +66,8 @@ float Combatant::EffectiveDamage() const {
 }
 
 float Combatant::EffectiveArmor() const {
-    return Modified(static_cast<float>(Definition.Stats.Armor), Has(StatusType::DefenseUp), Has(StatusType::DefenseDown), IsAwakened() ? AwakenedMight : 1);
+    return Modified(static_cast<float>(Definition.Stats.Armor), Has(StatusType::DefenseUp),
+                    Has(StatusType::DefenseDown), IsAwakened() ? AwakenedMight : 1);
 }
 
 } // namespace Quenvarrith

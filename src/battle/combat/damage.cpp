@@ -11,7 +11,8 @@ int BattleEngine::Attack(Combatant& attacker, Combatant& target, float multiplie
     const Hit hit = RollHit(attacker, target, multiplier);
     TakeDamage(&attacker, target, hit);
     if (attacker.Definition.Race == Race::Hollow && attacker.Health < attacker.MaxHealth)
-        Heal(&attacker, attacker, Truncate(RaceTraits::HollowLifestealFor(attacker.Kin) * static_cast<float>(hit.Amount)));
+        Heal(&attacker, attacker,
+             Truncate(RaceTraits::HollowLifestealFor(attacker.Kin) * static_cast<float>(hit.Amount)));
     if (target.IsAlive() && target.Definition.Grit && target.IsEnemyOf(attacker))
         GiveGrit(target, target, 1);
     if (target.Has(StatusType::Thorns))
@@ -53,7 +54,13 @@ void BattleEngine::TakeDamage(Combatant* source, Combatant& target, Hit hit) {
     const int lost = hit.Amount - absorbed;
     target.Shield -= absorbed;
     target.Health = std::max(0, SaturatingSubtract(target.Health, lost));
-    Emit({.Kind = BattleEventKind::Damaged, .Source = source, .Target = &target, .Amount = hit.Amount, .Absorbed = absorbed, .Crit = hit.Crit, .Reflected = hit.Reflected});
+    Emit({.Kind = BattleEventKind::Damaged,
+          .Source = source,
+          .Target = &target,
+          .Amount = hit.Amount,
+          .Absorbed = absorbed,
+          .Crit = hit.Crit,
+          .Reflected = hit.Reflected});
     if (!target.IsAlive()) {
         KnockOut(source, target);
         return;
@@ -92,7 +99,8 @@ void BattleEngine::Victory(Combatant& duelist, int enemyTeam) {
     MoveTurnMeter(duelist, duelist, VictoryMeter);
     Heal(&duelist, duelist, duelist.HealthShare(VictoryHeal));
     const FighterList enemies = Living(enemyTeam);
-    const auto next = std::min_element(enemies.begin(), enemies.end(), [](const Combatant* a, const Combatant* b) { return a->Health < b->Health; });
+    const auto next = std::min_element(enemies.begin(), enemies.end(),
+                                       [](const Combatant* a, const Combatant* b) { return a->Health < b->Health; });
     if (next != enemies.end())
         ApplyStatus(duelist, Mutable(**next), AbilityEffect::Apply(StatusType::Challenged, 1), 0);
 }

@@ -48,7 +48,10 @@ void BattleEngine::MoveTurnMeter(const Combatant& source, Combatant& target, flo
     if (meter == target.TurnMeter)
         return;
     target.TurnMeter = meter;
-    Emit({.Kind = BattleEventKind::TurnMeterChanged, .Source = &source, .Target = &target, .Amount = RoundToInt(share * 100)});
+    Emit({.Kind = BattleEventKind::TurnMeterChanged,
+          .Source = &source,
+          .Target = &target,
+          .Amount = RoundToInt(share * 100)});
 }
 
 void BattleEngine::GiveGrit(const Combatant& source, Combatant& target, int amount) {

@@ -18,7 +18,8 @@ const AbilityDefinition* ReactionAbility(const Combatant& fighter) {
 } // namespace
 
 bool BattleEngine::IsQueued(const Combatant& fighter, Reaction kind) const {
-    return std::any_of(reactions.begin(), reactions.end(), [&](const QueuedReaction& queued) { return queued.Actor == &fighter && queued.Kind == kind; });
+    return std::any_of(reactions.begin(), reactions.end(),
+                       [&](const QueuedReaction& queued) { return queued.Actor == &fighter && queued.Kind == kind; });
 }
 
 void BattleEngine::CallAssists(const Combatant& actor, Combatant& target, int count) {
@@ -72,7 +73,11 @@ void BattleEngine::React(const QueuedReaction& reaction) {
         return;
 
     reacting = true;
-    Emit({.Kind = BattleEventKind::AbilityUsed, .Reaction = reaction.Kind, .Source = &actor, .Target = reaction.Chosen, .Ability = ability});
+    Emit({.Kind = BattleEventKind::AbilityUsed,
+          .Reaction = reaction.Kind,
+          .Source = &actor,
+          .Target = reaction.Chosen,
+          .Ability = ability});
     ResolveInReaction(actor, *ability, reaction.Chosen, EffectWhen::Start);
     if (actor.IsAlive() && !winner) {
         ChangeCombo(actor, 1);
@@ -97,7 +102,8 @@ void BattleEngine::RunPassives(Combatant& owner, Combatant* chosen, EffectWhen t
             ResolveInReaction(owner, ability, chosen, trigger);
 }
 
-void BattleEngine::ResolveInReaction(Combatant& actor, const AbilityDefinition& ability, Combatant* chosen, EffectWhen trigger) {
+void BattleEngine::ResolveInReaction(Combatant& actor, const AbilityDefinition& ability, Combatant* chosen,
+                                     EffectWhen trigger) {
     if (++reactionResolutions > MaxReactionResolutions)
         throw InvalidOperation("The reactions of this battle set each other off without end.");
     Resolve(actor, ability, chosen, trigger);

@@ -31,7 +31,8 @@ struct BattleEngine::Resolution {
 
     /// What grit, hunger and combo add to an effect's amount or chance.
     float Extra(const AbilityEffect& effect) const {
-        return effect.PerGrit * static_cast<float>(Grit) + effect.PerHunger * static_cast<float>(Hunger) + effect.PerCombo * static_cast<float>(Combo);
+        return effect.PerGrit * static_cast<float>(Grit) + effect.PerHunger * static_cast<float>(Hunger) +
+               effect.PerCombo * static_cast<float>(Combo);
     }
 };
 
@@ -40,7 +41,8 @@ void BattleEngine::Resolve(Combatant& actor, const AbilityDefinition& ability, C
     // Cleanses go first, so that no debuff they lift hampers the rest.
     for (const bool cleanses : {true, false})
         for (const AbilityEffect& effect : ability.Effects)
-            if ((effect.Kind == EffectKind::Cleanse) == cleanses && Applies(resolution, effect) && !ResolveEffect(resolution, effect))
+            if ((effect.Kind == EffectKind::Cleanse) == cleanses && Applies(resolution, effect) &&
+                !ResolveEffect(resolution, effect))
                 return;
     Settle(resolution);
 }
@@ -71,7 +73,8 @@ bool BattleEngine::ResolveEffect(Resolution& resolution, const AbilityEffect& ef
         if (chosen && chosen->IsAlive() && !reacting)
             CallAssists(actor, *chosen, std::max(1, Truncate(effect.Amount)));
     } else {
-        const float perAlly = effect.PerAlly == 0 ? 1 : effect.PerAlly * static_cast<float>(TeamAllies(actor).size()) + 1;
+        const float perAlly =
+            effect.PerAlly == 0 ? 1 : effect.PerAlly * static_cast<float>(TeamAllies(actor).size()) + 1;
         for (const Combatant* recipient : Recipients(actor, effect.Target, chosen)) {
             if (!actor.IsAlive())
                 return false;
@@ -95,10 +98,9 @@ void BattleEngine::Affect(Resolution& resolution, const AbilityEffect& effect, C
         resolution.DuelistHit |= challenged && actor.Definition.Duelist;
         const float storm = effect.Target == EffectTarget::AllEnemies ? BondFactor(actor, Lineage::Storm) : 1;
         const int dealt = Attack(actor, recipient, versus * (perAlly * (storm * amount)));
-        if (effect.Kind == EffectKind::Leech && actor.IsAlive()) {
+        resolution.Fed |= effect.Kind == EffectKind::Leech; // A hit always deals something.
+        if (effect.Kind == EffectKind::Leech && actor.IsAlive())
             Heal(&actor, actor, Truncate(static_cast<float>(dealt) * LeechShare));
-            resolution.Fed = true; // A hit always deals something.
-        }
         break;
     }
     case EffectKind::Heal: {

@@ -21,13 +21,16 @@ constexpr std::array<BondStrengths, LineageCount> StrengthsByLineage = {{
 
 template <class Trait>
 int CountWith(const std::vector<CharacterDefinition>& squad, Trait CharacterDefinition::*field, Trait value) {
-    return static_cast<int>(std::count_if(squad.begin(), squad.end(), [&](const CharacterDefinition& member) { return member.*field == value; }));
+    return static_cast<int>(std::count_if(squad.begin(), squad.end(),
+                                          [&](const CharacterDefinition& member) { return member.*field == value; }));
 }
 
 template <class Trait>
-std::vector<CharacterDefinition> MembersWith(const std::vector<CharacterDefinition>& squad, Trait CharacterDefinition::*field, Trait value) {
+std::vector<CharacterDefinition> MembersWith(const std::vector<CharacterDefinition>& squad,
+                                             Trait CharacterDefinition::*field, Trait value) {
     std::vector<CharacterDefinition> members;
-    std::copy_if(squad.begin(), squad.end(), std::back_inserter(members), [&](const CharacterDefinition& member) { return member.*field == value; });
+    std::copy_if(squad.begin(), squad.end(), std::back_inserter(members),
+                 [&](const CharacterDefinition& member) { return member.*field == value; });
     return members;
 }
 
@@ -62,12 +65,18 @@ std::vector<SquadBonus> Bonds::For(const std::vector<CharacterDefinition>& squad
     for (int number = 0; number < Quenvarrith::LineageCount; ++number) {
         const auto lineage = static_cast<Lineage>(number);
         if (const int count = LineageCount(squad, lineage); count >= Pair)
-            bonuses.push_back({.Lineage = lineage, .Count = count, .Strength = Strength(lineage, count), .Members = MembersWith(squad, &CharacterDefinition::Lineage, lineage)});
+            bonuses.push_back({.Lineage = lineage,
+                               .Count = count,
+                               .Strength = Strength(lineage, count),
+                               .Members = MembersWith(squad, &CharacterDefinition::Lineage, lineage)});
     }
     for (int number = 0; number < RaceCount; ++number) {
         const auto race = static_cast<Race>(number);
         if (const int count = CountWith(squad, &CharacterDefinition::Race, race); count >= Pair)
-            bonuses.push_back({.Kinship = true, .Race = race, .Count = count, .Members = MembersWith(squad, &CharacterDefinition::Race, race)});
+            bonuses.push_back({.Kinship = true,
+                               .Race = race,
+                               .Count = count,
+                               .Members = MembersWith(squad, &CharacterDefinition::Race, race)});
     }
     return bonuses;
 }

@@ -5,7 +5,8 @@
 
 namespace Quenvarrith {
 
-void BattleEngine::ApplyStatus(const Combatant& source, Combatant& target, const AbilityEffect& effect, float extraChance) {
+void BattleEngine::ApplyStatus(const Combatant& source, Combatant& target, const AbilityEffect& effect,
+                               float extraChance) {
     const float chance = effect.Chance + extraChance;
     if (!(random.NextDouble() < chance))
         return;
@@ -18,7 +19,11 @@ void BattleEngine::ApplyStatus(const Combatant& source, Combatant& target, const
     }
     const bool fresh = &target == current || &target == starting;
     target.Effects.Extend(status, effect.Duration, fresh).Fresh = fresh;
-    Emit({.Kind = BattleEventKind::StatusApplied, .Source = &source, .Target = &target, .Amount = effect.Duration, .Status = status});
+    Emit({.Kind = BattleEventKind::StatusApplied,
+          .Source = &source,
+          .Target = &target,
+          .Amount = effect.Duration,
+          .Status = status});
 }
 
 bool BattleEngine::Resists(const Combatant& source, const Combatant& target, StatusType status) {
@@ -52,7 +57,10 @@ bool BattleEngine::StealBuffs(Combatant& actor, Combatant& target) {
         target.Effects.Remove(buff.Type);
         actor.Effects.Extend(buff.Type, buff.TurnsLeft, &actor == current);
     }
-    Emit({.Kind = BattleEventKind::BuffsStolen, .Source = &actor, .Target = &target, .Amount = static_cast<int>(buffs.size())});
+    Emit({.Kind = BattleEventKind::BuffsStolen,
+          .Source = &actor,
+          .Target = &target,
+          .Amount = static_cast<int>(buffs.size())});
     return true;
 }
 

@@ -44,12 +44,14 @@ FighterList BattleEngine::TeamAllies(const Combatant& fighter) const {
     const Faction faction = fighter.Definition.Faction;
     if (faction == Faction::None)
         return {};
-    return LivingWhere(Side(fighter.Team), [&](const Combatant& ally) { return &ally != &fighter && ally.Definition.Faction == faction; });
+    return LivingWhere(Side(fighter.Team),
+                       [&](const Combatant& ally) { return &ally != &fighter && ally.Definition.Faction == faction; });
 }
 
 bool BattleEngine::Challenges(const AbilityDefinition& ability) {
     return std::any_of(ability.Effects.begin(), ability.Effects.end(), [](const AbilityEffect& effect) {
-        return effect.Kind == EffectKind::ApplyStatus && effect.Status == StatusType::Challenged && effect.Target == EffectTarget::Chosen;
+        return effect.Kind == EffectKind::ApplyStatus && effect.Status == StatusType::Challenged &&
+               effect.Target == EffectTarget::Chosen;
     });
 }
 
@@ -61,13 +63,16 @@ FighterList BattleEngine::GetValidTargets(const Combatant& fighter, const Abilit
 
     const int enemyTeam = 1 - fighter.Team;
     const bool duelist = fighter.Definition.Duelist;
-    const FighterList taunting = LivingWhere(Side(enemyTeam), [](const Combatant& enemy) { return enemy.Has(StatusType::Taunt); });
+    const FighterList taunting =
+        LivingWhere(Side(enemyTeam), [](const Combatant& enemy) { return enemy.Has(StatusType::Taunt); });
     if (taunting.empty() || (duelist && Challenges(ability)))
         return Living(enemyTeam);
     if (!duelist)
         return taunting;
     // The order matters: of equally weak targets the computer takes the first.
-    return Joined(taunting, LivingWhere(Side(enemyTeam), [](const Combatant& enemy) { return enemy.Has(StatusType::Challenged) && !enemy.Has(StatusType::Taunt); }));
+    return Joined(taunting, LivingWhere(Side(enemyTeam), [](const Combatant& enemy) {
+                      return enemy.Has(StatusType::Challenged) && !enemy.Has(StatusType::Taunt);
+                  }));
 }
 
 FighterList BattleEngine::Recipients(const Combatant& actor, EffectTarget target, const Combatant* chosen) const {

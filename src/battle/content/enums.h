@@ -70,47 +70,49 @@ constexpr bool IsDebuff(StatusType type) {
 // The members by number, for the data files and for texts.
 
 constexpr std::array<std::string_view, 6> EnumNames(Race) {
- return {"Human", "Vharn", "Sylari", "Kethri", "Forged", "Hollow"};
+    return {"Human", "Vharn", "Sylari", "Kethri", "Forged", "Hollow"};
 }
 
 constexpr std::array<std::string_view, 5> EnumNames(Lineage) {
- return {"Ember", "Stone", "Tide", "Storm", "Void"};
+    return {"Ember", "Stone", "Tide", "Storm", "Void"};
 }
 
 constexpr std::array<std::string_view, 7> EnumNames(Faction) {
- return {"None", "Quenvarrith", "Champions", "Hollow", "AnvilCompany", "Wayfarers", "Curators"};
+    return {"None", "Quenvarrith", "Champions", "Hollow", "AnvilCompany", "Wayfarers", "Curators"};
 }
 
 constexpr std::array<std::string_view, 5> EnumNames(Role) {
- return {"Brawler", "Tank", "Healer", "Speedster", "Controller"};
+    return {"Brawler", "Tank", "Healer", "Speedster", "Controller"};
 }
 
 constexpr std::array<std::string_view, 4> EnumNames(AbilitySlot) {
- return {"Basic", "Special", "Ultimate", "Passive"};
+    return {"Basic", "Special", "Ultimate", "Passive"};
 }
 
 constexpr std::array<std::string_view, 3> EnumNames(Targeting) {
- return {"Enemy", "Ally", "None"};
+    return {"Enemy", "Ally", "None"};
 }
 
 constexpr std::array<std::string_view, 7> EnumNames(AbilityLook) {
- return {"None", "Lightning", "Fire", "Water", "Stone", "Void", "Wind"};
+    return {"None", "Lightning", "Fire", "Water", "Stone", "Void", "Wind"};
 }
 
 constexpr std::array<std::string_view, 16> EnumNames(EffectKind) {
- return {"Damage", "Heal", "ApplyStatus", "Leech", "DrainAwakening", "StealBuffs", "GainEnergy", "Cleanse", "TurnMeter", "Assist", "Shield", "RemoveBuff", "Grit", "Restore", "Hunger", "Combo"};
+    return {"Damage",    "Heal",   "ApplyStatus", "Leech",      "DrainAwakening", "StealBuffs", "GainEnergy", "Cleanse",
+            "TurnMeter", "Assist", "Shield",      "RemoveBuff", "Grit",           "Restore",    "Hunger",     "Combo"};
 }
 
 constexpr std::array<std::string_view, 7> EnumNames(EffectTarget) {
- return {"Chosen", "Self", "AllEnemies", "AllAllies", "TeamAllies", "Team", "MostHurtAlly"};
+    return {"Chosen", "Self", "AllEnemies", "AllAllies", "TeamAllies", "Team", "MostHurtAlly"};
 }
 
 constexpr std::array<std::string_view, 4> EnumNames(EffectWhen) {
- return {"Start", "BelowHalf", "Counterattack", "Challenged"};
+    return {"Start", "BelowHalf", "Counterattack", "Challenged"};
 }
 
 constexpr std::array<std::string_view, 15> EnumNames(StatusType) {
- return {"OffenseUp", "DefenseUp", "SpeedUp", "Regen", "Taunt", "Thorns", "Counter", "OffenseDown", "DefenseDown", "Slow", "Bleed", "Stun", "HealBlock", "AbilityBlock", "Challenged"};
+    return {"OffenseUp",   "DefenseUp", "SpeedUp", "Regen", "Taunt",     "Thorns",       "Counter",   "OffenseDown",
+            "DefenseDown", "Slow",      "Bleed",   "Stun",  "HealBlock", "AbilityBlock", "Challenged"};
 }
 
 } // namespace Quenvarrith

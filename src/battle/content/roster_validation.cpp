@@ -38,8 +38,8 @@ void CheckEffect(const AbilityEffect& effect, const AbilityDefinition& ability, 
                                 (effect.When == EffectWhen::Counterattack || effect.When == EffectWhen::Challenged);
     RefuseIf(onChosen && ability.Targeting == Targeting::None && !triggerChooses,
              "{} has an effect on a chosen target, but the ability picks none.", where);
-    RefuseIf(effect.PerHunger != 0 && !fighter.Hunger, "{} spends Hunger, but '{}' does not fight by the Hollow's rule.",
-             where, fighter.Id);
+    RefuseIf(effect.PerHunger != 0 && !fighter.Hunger,
+             "{} spends Hunger, but '{}' does not fight by the Hollow's rule.", where, fighter.Id);
 
     const bool addsCombo = effect.Kind == EffectKind::Combo;
     RefuseIf((addsCombo || effect.PerCombo != 0 || effect.RequiresCombo > 0) && !fighter.Combo,
@@ -83,7 +83,8 @@ void CheckFighter(const CharacterDefinition& fighter, const Roster& roster) {
     RefuseIf(id.empty(), "Character '{}' has no Id.", fighter.Name);
     RefuseIf(roster.Find(id) != &fighter, "Two characters share the Id '{}'.", id);
     RefuseIf(fighter.Name.empty(), "Character '{}' has no Name.", id);
-    RefuseIf(fighter.Stats.Health < 1 || fighter.Stats.Speed < 1, "Character '{}' needs Health and Speed above zero.", id);
+    RefuseIf(fighter.Stats.Health < 1 || fighter.Stats.Speed < 1, "Character '{}' needs Health and Speed above zero.",
+             id);
     RefuseIf(!fighter.Release.empty() && !Roster::ReleaseDay(fighter.Release),
              "Character '{}' has Release '{}'; it needs a day written yyyy-MM-dd.", id, fighter.Release);
     for (const AbilityDefinition& ability : fighter.Abilities) {
@@ -128,8 +129,8 @@ void CheckKitsDiffer(const std::vector<CharacterDefinition>& fighters) {
     for (auto fighter = fighters.begin(); fighter != fighters.end(); ++fighter)
         for (auto earlier = fighters.begin(); earlier != fighter; ++earlier)
             RefuseIf(Same(fighter->Abilities, earlier->Abilities),
-                     "'{}' has exactly the same abilities as '{}'. Every fighter needs a kit of their own.", fighter->Id,
-                     earlier->Id);
+                     "'{}' has exactly the same abilities as '{}'. Every fighter needs a kit of their own.",
+                     fighter->Id, earlier->Id);
 }
 
 void CheckLineup(const std::vector<std::string>& ids, const Roster& roster) {

@@ -86,7 +86,9 @@ CharacterDefinition Apply(const CharacterDefinition& fighter, const FighterProgr
 }
 
 FighterProgress AtLevel(int level) {
-    const auto shareOf = [level](int max) { return Saturate((std::int64_t{level} - 1) * (max - 1) / (MaxLevel - 1) + 1); };
+    const auto shareOf = [level](int max) {
+        return Saturate((std::int64_t{level} - 1) * (max - 1) / (MaxLevel - 1) + 1);
+    };
     return {.Level = level,
             .GearTier = shareOf(MaxGearTier),
             .Rank = shareOf(MaxRank),

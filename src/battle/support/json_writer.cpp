@@ -58,35 +58,55 @@ void JsonWriter::Text(std::string_view value) {
 }
 
 void JsonWriter::BeginArray() {
-    Separate();
-    text += '[';
+    Open('[');
 }
 
 void JsonWriter::EndArray() {
-    text += ']';
+    Close(']');
 }
 
 void JsonWriter::BeginObject() {
-    Separate();
-    text += '{';
+    Open('{');
 }
 
 void JsonWriter::Key(std::string_view key) {
     Text(key);
-    text += ':';
+    text += layout == JsonLayout::Indented ? ": " : ":";
 }
 
 void JsonWriter::EndObject() {
-    text += '}';
+    Close('}');
 }
 
 std::string JsonWriter::Finish() {
     return std::move(text);
 }
 
+void JsonWriter::Open(char bracket) {
+    Separate();
+    text += bracket;
+    ++depth;
+}
+
+void JsonWriter::Close(char bracket) {
+    --depth;
+    if (text.back() != '[' && text.back() != '{')
+        BreakLine();
+    text += bracket;
+}
+
 void JsonWriter::Separate() {
-    if (!text.empty() && text.back() != '[' && text.back() != '{' && text.back() != ':')
+    const bool followsKey = text.ends_with(':') || text.ends_with(' ');
+    if (text.empty() || followsKey)
+        return;
+    if (text.back() != '[' && text.back() != '{')
         text += ',';
+    BreakLine();
+}
+
+void JsonWriter::BreakLine() {
+    if (layout == JsonLayout::Indented)
+        text.append(1, '\n').append(2 * depth, ' ');
 }
 
 } // namespace Quenvarrith

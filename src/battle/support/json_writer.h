@@ -1,4 +1,4 @@
-// Writes compact JSON text, as the server does. Records are written through json.h.
+// Writes JSON text as the server does. Records are written through json.h.
 #pragma once
 
 #include <cstdint>
@@ -7,8 +7,13 @@
 
 namespace Quenvarrith {
 
+/// Indented text has one member or element on each line.
+enum class JsonLayout { Compact, Indented };
+
 class JsonWriter {
 public:
+    explicit JsonWriter(JsonLayout layout = JsonLayout::Compact) : layout(layout) {}
+
     void Null();
     void Flag(bool value);
     void Integer(std::int64_t value);
@@ -26,9 +31,14 @@ public:
     std::string Finish();
 
 private:
+    void Open(char bracket);
+    void Close(char bracket);
     void Separate();
+    void BreakLine();
     void Digits(const std::string& digits);
 
+    JsonLayout layout;
+    std::size_t depth = 0;
     std::string text;
 };
 
