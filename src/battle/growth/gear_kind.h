@@ -3,6 +3,8 @@
 
 #include "battle/content/enums.h"
 
+#include <array>
+
 namespace Quenvarrith {
 
 enum class GearPiece { Wraps, Bracers, Belt, Boots, Pendant, Emblem };
@@ -16,6 +18,11 @@ inline constexpr int Roles = 5;
 inline constexpr int GearGrades = 3;
 inline constexpr int GearKinds = GearGrades * Roles * GearPieces;
 inline constexpr int ScrollKinds = 4;
+
+inline constexpr std::array<GearPiece, GearPieces> AllGearPieces = {
+    GearPiece::Wraps, GearPiece::Bracers, GearPiece::Belt, GearPiece::Boots, GearPiece::Pendant, GearPiece::Emblem};
+inline constexpr std::array<Role, Roles> AllRoles = {Role::Brawler, Role::Tank, Role::Healer, Role::Speedster,
+                                                     Role::Controller};
 
 } // namespace Progression
 

@@ -3,6 +3,7 @@
 
 #include "battle/progress/daily_reward.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,8 @@ inline constexpr int RallyPriceCents = 299;
 inline constexpr int RallyHours = 24;
 inline constexpr int RallyMultiplier = 2; ///< Of a campaign win's training and gold.
 inline constexpr int RallyDaysPerMonth = 8;
+
+inline constexpr std::array CosmeticKinds = {CosmeticKind::NameColor, CosmeticKind::Title, CosmeticKind::Frame};
 
 extern const std::vector<Cosmetic> Cosmetics;
 extern const std::vector<ChestMilestone> Chest;

@@ -205,6 +205,8 @@ public:
     // Cosmetics and the war chest (modes/store.cpp). Only the server grants, revokes and claims.
 
     bool OwnsCosmetic(std::string_view id) const;
+    /// NameColor, Title or Frame.
+    std::optional<std::string>& Worn(CosmeticKind kind);
     /// Whether the id may fill a slot of this kind. No id always may.
     bool Wears(const std::optional<std::string>& id, CosmeticKind kind) const;
     bool GrantCosmetic(std::string_view id);
@@ -316,6 +318,8 @@ private:
     /// Takes the gold and counts it toward the day's objectives.
     void SpendGold(int amount);
     void SpendCores(int amount);
+    /// May pass the cap, but not EnergyCeiling.
+    void GainEnergy(int amount);
     /// Energy at the cap earns no refills, so its clock starts over.
     void RestartEnergyClockIfFull(GameTime now);
 };

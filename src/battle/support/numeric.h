@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <type_traits>
 
 namespace Quenvarrith {
@@ -39,6 +40,12 @@ constexpr int SaturatingAdd(int a, int b) {
 /// `total += amount` for a stored count, which may already stand anywhere.
 constexpr void Increase(int& total, int amount) {
     total = SaturatingAdd(total, amount);
+}
+
+/// Index by index, as far as the shorter list goes.
+constexpr void IncreaseEach(std::span<int> totals, std::span<const int> amounts) {
+    for (std::size_t i = 0; i < totals.size() && i < amounts.size(); ++i)
+        Increase(totals[i], amounts[i]);
 }
 
 constexpr int SaturatingSubtract(int a, int b) {

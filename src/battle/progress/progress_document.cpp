@@ -1,0 +1,140 @@
+#include "battle/progress/player_progress.h"
+
+#include "battle/support/json.h"
+
+#include <tuple>
+
+namespace Quenvarrith {
+
+// In the order in which the server writes them.
+template <class F>
+void ProgressDocument::Fields(F& f) {
+    f("Training", Training);
+    f("Pieces", Pieces);
+    f.ReadOnly("GearParts", GearParts);
+    f("AbilityScrolls", AbilityScrolls);
+    f.ReadOnly("Scrolls", OldScrolls);
+    f("SummonStones", SummonStones);
+    f("Gold", Gold);
+    f("ShopStock", ShopStock);
+    f("ShopRefreshes", ShopRefreshes);
+    f("ShopBought", ShopBought);
+    f("MissionsCleared", MissionsCleared);
+    f("SidesCleared", SidesCleared);
+    f("Totals", Totals);
+    f("AchievementsClaimed", AchievementsClaimed);
+    f("Campaigns", Campaigns);
+    f("PlayerXp", PlayerXp);
+    f("XpTable", XpTable);
+    f("Energy", Energy);
+    f("EnergyCounted", EnergyCounted);
+    f("DailyDay", DailyDay);
+    f("RefreshPeriod", RefreshPeriod);
+    f("DailyCounts", DailyCounts);
+    f("DailyClaimed", DailyClaimed);
+    f("LoginDay", LoginDay);
+    f("EnergyGiftPeriod", EnergyGiftPeriod);
+    f("LoginClaims", LoginClaims);
+    f("LoginMonth", LoginMonth);
+    f("LoginMonthClaims", LoginMonthClaims);
+    f("TutorialStep", TutorialStep);
+    f("TutorialSeen", TutorialSeen);
+    f("Cosmetics", Cosmetics);
+    f("NameColor", NameColor);
+    f("Title", Title);
+    f("Frame", Frame);
+    f("ChestClaims", ChestClaims);
+    f("BattleSeed", BattleSeed);
+    f("MissionUnderway", MissionUnderway);
+    f("CampaignUnderway", CampaignUnderway);
+    f("MissionWins", MissionWins);
+    f("RaidEnergy", RaidEnergy);
+    f("RaidEnergyCounted", RaidEnergyCounted);
+    f("ArenaMedals", ArenaMedals);
+    f("EmberCores", EmberCores);
+    f("ArenaCleared", ArenaCleared);
+    f("ArenaDefense", ArenaDefense);
+    f("ArenaAttacks", ArenaAttacks);
+    f("ArenaReadyAt", ArenaReadyAt);
+    f("ArenaFight", ArenaFight);
+    f("ArenaRank", ArenaRank);
+    f("ArenaBestRank", ArenaBestRank);
+    f("ArenaPaidMedals", ArenaPaidMedals);
+    f("ArenaPaidRank", ArenaPaidRank);
+    f("RaidMarks", RaidMarks);
+    f("RaidsCleared", RaidsCleared);
+    f("Run", Run);
+    f("ChallengeBest", ChallengeBest);
+    f("ChallengeTries", ChallengeTries);
+    f("ChallengeUnderway", ChallengeUnderway);
+    f("ChallengeTierUnderway", ChallengeTierUnderway);
+    f("EventRuns", EventRuns);
+    f("Activity", Activity);
+    f("EventRun", OldEventRun);
+    f("EventPoints", EventPoints);
+    f("EventBest", EventBest);
+    f("EventTries", EventTries);
+    f("EventUnderway", EventUnderway);
+    f("EventTierUnderway", EventTierUnderway);
+    f("BlitzPoints", BlitzPoints);
+    f("BlitzStreak", BlitzStreak);
+    f("BlitzBest", BlitzBest);
+    f("Rival", Rival);
+    f("BlitzOffers", BlitzOffers);
+    f("BlitzRestUntil", BlitzRestUntil);
+    f("BlitzWeek", BlitzWeek);
+    f("BlitzWeekPoints", BlitzWeekPoints);
+    f("BlitzMilestonesClaimed", BlitzMilestonesClaimed);
+    f("BlitzSquad", BlitzSquad);
+    f("SavedTeams", SavedTeams);
+    f("Fighters", Fighters);
+}
+
+namespace {
+
+/// Missions were once called trials. Like the server, this replaces the quoted word wherever it stands.
+std::string WithCurrentKeys(std::string_view document) {
+    constexpr std::string_view OldKey = "\"TrialsCleared\"";
+    std::string text(document);
+    for (std::size_t at = text.find(OldKey); at != std::string::npos; at = text.find(OldKey, at))
+        text.replace(at, OldKey.size(), "\"MissionsCleared\"");
+    return text;
+}
+
+} // namespace
+
+PlayerProgress PlayerProgress::NewGame(const Roster& roster) {
+    PlayerProgress progress;
+    progress.Sanitize(roster);
+    return progress;
+}
+
+PlayerProgress PlayerProgress::Parse(std::string_view text, const Roster& roster) {
+    std::optional<PlayerProgress> progress = TryParse(text, roster);
+    return progress ? std::move(*progress) : NewGame(roster);
+}
+
+std::optional<PlayerProgress> PlayerProgress::TryParse(std::string_view text, const Roster& roster) {
+    std::optional<PlayerProgress> progress;
+    try {
+        progress = Json::Parse<PlayerProgress>(WithCurrentKeys(text), JsonRules::Lenient);
+    } catch (const FormatError&) {
+        return std::nullopt;
+    }
+    if (!progress)
+        return NewGame(roster);
+    progress->Sanitize(roster);
+    return progress;
+}
+
+std::string PlayerProgress::ToJson() const {
+    return Json::ToText(*this);
+}
+
+void PlayerProgress::CopyFrom(const PlayerProgress& other) {
+    const auto neverStored = std::make_tuple(GearParts, OldScrolls, CampaignBoost);
+    *this = other;
+    std::tie(GearParts, OldScrolls, CampaignBoost) = neverStored;
+}
+
+} // namespace Quenvarrith
