@@ -122,13 +122,9 @@ const std::vector<Achievement> All = {
            {50, {.SummonStones = 10, .Gold = 15000}},
            {200, {.SummonStones = 25, .Gold = 50000}}}),
     Chain("summons", Total, Summons, ToSummon,
-          {{5, {.SummonStones = 5}},
-           {25, {.SummonStones = 15}},
-           {100, {.SummonStones = 40}}}),
+          {{5, {.SummonStones = 5}}, {25, {.SummonStones = 15}}, {100, {.SummonStones = 40}}}),
     Chain("energy", Total, Dailies::EnergySpent, ToCampaign,
-          {{100, {.Energy = 24}},
-           {500, {.Gold = 10000, .Energy = 24}},
-           {2000, {.Gold = 40000, .Energy = 24}}}),
+          {{100, {.Energy = 24}}, {500, {.Gold = 10000, .Energy = 24}}, {2000, {.Gold = 40000, .Energy = 24}}}),
 };
 
 } // namespace Quenvarrith::Achievements

@@ -30,7 +30,8 @@ bool PlayerProgress::CoresWouldHelp(CoreUse use, GameTime now, const CoreSubject
     case CoreUse::ArenaAttacks: return ArenaAttacksLeft() <= 0;
     case CoreUse::ArenaWait: return ArenaAttacksLeft() > 0 && now < ArenaReadyAt;
     case CoreUse::BlitzRest:
-        return BlitzOpen() && !BlitzSquad && AnyOf(BlitzRestUntil, [now](const auto& rest) { return rest.second > now; });
+        return BlitzOpen() && !BlitzSquad &&
+               AnyOf(BlitzRestUntil, [now](const auto& rest) { return rest.second > now; });
     case CoreUse::RaidEnergy: return RaidsOpen() && RaidEnergy < Raids::MaxEnergy;
     }
     return false;

@@ -46,7 +46,8 @@ int PlayerProgress::DailyProgress(std::string_view id) const {
         return 0;
     int count = 0;
     if (id == Dailies::Claims)
-        count = CountIf(DailyClaimed, [&](const std::string& claim) { return claim != id && claim != Dailies::AllClaimed; });
+        count = CountIf(DailyClaimed,
+                        [&](const std::string& claim) { return claim != id && claim != Dailies::AllClaimed; });
     else if (id == Dailies::AllClaimed)
         count = CountIf(DailyClaimed, [&](const std::string& claim) { return claim != id && DailyShown(claim); });
     else

@@ -1,8 +1,8 @@
 #include "battle/modes/shop.h"
 
 #include "battle/content/character_definition.h"
+#include "battle/support/draw_distinct.h"
 #include "battle/support/numeric.h"
-#include "battle/support/seeded_random.h"
 
 #include <numeric>
 
@@ -26,12 +26,14 @@ void AddPieces(std::vector<ShopOffer>& stock, int grade, SeededRandom& random) {
     constexpr int KindsPerGrade = Progression::GearKinds / Progression::GearGrades;
     std::vector<int> kinds(KindsPerGrade);
     std::iota(kinds.begin(), kinds.end(), grade * KindsPerGrade);
-    for (std::size_t size = 0; size < PackSizes.size(); ++size)
-        for (int pack = 0; pack < PacksEachSize; ++pack)
-            stock.push_back({.Item = ShopItem::Pieces,
-                             .Amount = PackSizes[size],
-                             .Piece = random.TakeFrom(kinds),
-                             .Cost = PackPrices[grade][size]});
+    const std::vector<int> drawn = DrawDistinct(random, std::move(kinds), PackSizes.size() * PacksEachSize);
+    for (std::size_t pack = 0; pack < drawn.size(); ++pack) {
+        const std::size_t size = pack / PacksEachSize;
+        stock.push_back({.Item = ShopItem::Pieces,
+                         .Amount = PackSizes[size],
+                         .Piece = drawn[pack],
+                         .Cost = PackPrices[grade][size]});
+    }
 }
 
 void AddScrolls(std::vector<ShopOffer>& stock, int kind) {
@@ -77,10 +79,10 @@ std::vector<ShopOffer> Roll(std::vector<const CharacterDefinition*> owned, int r
         AddPieces(stock, grade, random);
     for (int kind = 0; kind < Progression::ScrollKinds; ++kind)
         AddScrolls(stock, kind);
-    for (int offer = 0; offer < ScaleOffers && !owned.empty(); ++offer)
+    for (const CharacterDefinition* fighter : DrawDistinct(random, std::move(owned), ScaleOffers))
         stock.push_back({.Item = ShopItem::Scales,
                          .Amount = ScalesPerOffer,
-                         .FighterId = random.TakeFrom(owned)->Id,
+                         .FighterId = fighter->Id,
                          .Cost = Price(ScalesPrice, reach)});
     for (std::size_t i = 0; i < stock.size(); ++i)
         stock[i].Id = "stock-" + std::to_string(i);

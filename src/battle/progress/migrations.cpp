@@ -7,6 +7,8 @@
 #include "battle/progress/player_progress.h"
 #include "battle/support/numeric.h"
 
+#include <utility>
+
 namespace Quenvarrith::Migrations {
 namespace {
 

@@ -195,7 +195,8 @@ void RepairArena(PlayerProgress& progress, const Roster& roster) {
     AtLeastZero(progress.ArenaCleared, progress.ArenaAttacks, progress.ArenaRank, progress.ArenaBestRank);
     MakeSquad(progress.ArenaDefense, roster);
     const auto known = [&](const FighterProgress& record) { return roster.Find(record.Id); };
-    if (const auto& fight = progress.ArenaFight; fight && !(IsSquadSize(fight->Squad.size()) && AllOf(fight->Squad, known)))
+    if (const auto& fight = progress.ArenaFight;
+        fight && !(IsSquadSize(fight->Squad.size()) && AllOf(fight->Squad, known)))
         progress.ArenaFight.reset();
 }
 
