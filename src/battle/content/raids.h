@@ -28,7 +28,7 @@ struct Raid {
     std::string Intro;
     int Level = 1;
     std::vector<RaidStage> Stages;
-    std::vector<std::vector<RaidStage>> Lanes;
+    std::vector<std::optional<std::vector<RaidStage>>> Lanes; ///< Loading refuses an absent one.
     std::vector<Faction> LaneTeams;
     std::string Boss;
     std::string BossName;

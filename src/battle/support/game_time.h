@@ -78,6 +78,7 @@ struct GameTime {
     int Second() const { return TimeOfDay().Seconds(); }
     int DaysInMonth() const;
     DayOfWeek Weekday() const;
+    int DaysSinceMonday() const { return (static_cast<int>(Weekday()) + 6) % 7; }
     /// The midnight that began this date.
     GameTime Date() const;
     TimeSpan TimeOfDay() const;

@@ -101,8 +101,12 @@ void ReadSequence(const JsonReader& in, T& sequence) {
         sequence.resize(elements.size());
     else if (in.IsStrict() && elements.size() != sequence.size())
         in.Fail("the list has the wrong length");
-    for (std::size_t i = 0; i < elements.size() && i < sequence.size(); ++i)
-        Read(JsonReader(elements[i], in), sequence[i]);
+    for (std::size_t i = 0; i < elements.size() && i < sequence.size(); ++i) {
+        const JsonReader element(elements[i], in);
+        if (in.IsStrict() && element.IsNull() && !Optional<typename T::value_type>)
+            element.Fail("a list cannot hold null");
+        Read(element, sequence[i]);
+    }
 }
 
 template <class T>

@@ -132,6 +132,8 @@ float JsonReader::Single() const {
 double JsonReader::Double() const {
     if (node.Kind == Type::Integer)
         return static_cast<double>(node.Integer);
+    if (!IsStrict() && node.Text == "NaN") // As the server writes it.
+        return std::numeric_limits<double>::quiet_NaN();
     if (node.Kind != Type::Fraction)
         Fail("expected a number");
     return node.Fraction;
@@ -158,12 +160,7 @@ int JsonReader::Member(std::span<const std::string_view> names) const {
 }
 
 const std::vector<JsonNode>& JsonReader::Elements() const {
-    const std::vector<JsonNode>& elements = Children(Type::Array, "expected a list");
-    if (IsStrict())
-        for (const JsonNode& element : elements)
-            if (element.Kind == Type::Null)
-                JsonReader(element, *this).Fail("a list cannot hold null");
-    return elements;
+    return Children(Type::Array, "expected a list");
 }
 
 const std::vector<JsonNode>& JsonReader::Members() const {
