@@ -1,7 +1,6 @@
 // The strict reading and the checks that the content files share.
 #pragma once
 
-#include "battle/content/enum_names.h"
 #include "battle/content/roster.h"
 #include "battle/growth/fighter_progress.h"
 #include "battle/support/json.h"

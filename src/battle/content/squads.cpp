@@ -29,15 +29,15 @@ std::vector<CharacterDefinition> AtLevel(const Roster& roster, const std::vector
     return squad;
 }
 
-int Power(const Roster& roster, const std::vector<std::string>& ids, const FighterProgress& progress) {
+int Power(const std::vector<const CharacterDefinition*>& members, const FighterProgress& progress) {
     int power = 0;
-    for (const CharacterDefinition* fighter : Members(roster, ids))
+    for (const CharacterDefinition* fighter : members)
         power = SaturatingAdd(power, Progression::Power(*fighter, progress));
     return power;
 }
 
 int PowerAtLevel(const Roster& roster, const std::vector<std::string>& ids, int level) {
-    return Power(roster, ids, Progression::AtLevel(level));
+    return Power(Members(roster, ids), Progression::AtLevel(level));
 }
 
 } // namespace Quenvarrith::Squads

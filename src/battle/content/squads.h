@@ -11,7 +11,7 @@ int CountOfTeam(const Roster& roster, const std::vector<std::string>& ids, Facti
 
 /// The standard fighters of a level.
 std::vector<CharacterDefinition> AtLevel(const Roster& roster, const std::vector<std::string>& ids, int level);
-int Power(const Roster& roster, const std::vector<std::string>& ids, const FighterProgress& progress);
+int Power(const std::vector<const CharacterDefinition*>& members, const FighterProgress& progress);
 int PowerAtLevel(const Roster& roster, const std::vector<std::string>& ids, int level);
 
 } // namespace Quenvarrith::Squads

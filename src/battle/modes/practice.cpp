@@ -105,7 +105,7 @@ PracticeFight TeamFight(const Roster& roster, Faction team, int level, GameTime 
 }
 
 int Power(const PracticeFight& fight, const Roster& roster) {
-    return Squads::Power(roster, fight.Ids, fight.Progress);
+    return Squads::Power(Squads::Members(roster, fight.Ids), fight.Progress);
 }
 
 std::function<FighterProgress(const std::string& id)> SquadUpgrades(const PracticeFight& fight, PracticeSquad squad,
