@@ -115,4 +115,10 @@ constexpr std::array<std::string_view, 15> EnumNames(StatusType) {
             "DefenseDown", "Slow",      "Bleed",   "Stun",  "HealBlock", "AbilityBlock", "Challenged"};
 }
 
+/// A member's name in the data files.
+template <class Enum>
+constexpr std::string_view NameOf(Enum value) {
+    return EnumNames(value).at(static_cast<std::size_t>(value));
+}
+
 } // namespace Quenvarrith

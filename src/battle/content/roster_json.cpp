@@ -152,7 +152,7 @@ struct RecordWriter {
     template <class T>
     void Write(const T& value) {
         if constexpr (std::is_enum_v<T>) {
-            Out.Text(EnumNames(value).at(static_cast<std::size_t>(value)));
+            Out.Text(NameOf(value));
         } else if constexpr (IsPlain<T>) {
             Json::Write(Out, value);
         } else if constexpr (IsList<T>) {

@@ -47,7 +47,7 @@ void CheckEffect(const AbilityEffect& effect, const AbilityDefinition& ability, 
     RefuseIf(addsCombo && effect.Target != EffectTarget::Self,
              "{} adds Combo to someone else; Combo is the side's, so its target is Self.", where);
     RefuseIf(effect.Kind == EffectKind::ApplyStatus && effect.Duration < 1, "{} applies {} with no Duration.", where,
-             EnumNames(effect.Status).at(static_cast<std::size_t>(effect.Status)));
+             NameOf(effect.Status));
 
     const bool assists = effect.Kind == EffectKind::Assist;
     RefuseIf(assists && (!onChosen || ability.Targeting != Targeting::Enemy),
