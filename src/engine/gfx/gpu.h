@@ -18,11 +18,10 @@ public:
     /// False before `Create`, and again once the context that held the object has gone.
     bool Exists() const;
     unsigned Create(Kind kind);
+    void Release();
     unsigned Id() const { return id; }
 
 private:
-    void Release();
-
     Kind kind = Kind::Texture;
     unsigned id = 0;
     int context = 0;
@@ -44,6 +43,8 @@ int ContextNumber();
 void BindWindow(int width, int height);
 /// Clears the colour and the depth of whatever is bound.
 void Clear(Color color);
+/// The bottom left of whatever is bound, with its alpha still premultiplied.
+Image ReadPixels(int width, int height);
 /// What has been drawn to the window since it was last presented, opaque.
 Image Screenshot(int width, int height);
 

@@ -1,6 +1,7 @@
 // A picture in main memory, and the files it comes from and goes to.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -10,6 +11,9 @@
 #include "engine/core/math.h"
 
 namespace Quenvarrith {
+
+/// Red, green, blue and alpha, each clamped and rounded.
+std::array<std::uint8_t, 4> ToBytes(Color color);
 
 /// Four bytes a pixel (red, green, blue and straight alpha), top row first.
 struct Image {

@@ -45,6 +45,7 @@ public:
 
 private:
     Texture(int width, int height, TextureOptions options);
+    Image PixelsToUpload() const;
     void Upload();
 
     int width;
@@ -52,7 +53,7 @@ private:
     TextureOptions options;
     bool bottomUp = false;
     std::string path;
-    std::string file;
+    std::string extension;
     Image pixels;
     GpuObject object;
 };

@@ -1,0 +1,105 @@
+#include "engine/gfx/gpu.h"
+
+#include <GLES3/gl3.h>
+
+namespace Quenvarrith {
+
+namespace {
+
+long drawCalls = 0;
+int liveObjects = 0;
+int currentContext = 1;
+
+} // namespace
+
+GpuObject::~GpuObject() {
+    Release();
+}
+
+bool GpuObject::Exists() const {
+    return context == currentContext;
+}
+
+unsigned GpuObject::Create(Kind newKind) {
+    Release();
+    kind = newKind;
+    switch (kind) {
+    case Kind::Texture: glGenTextures(1, &id); break;
+    case Kind::Buffer: glGenBuffers(1, &id); break;
+    case Kind::VertexArray: glGenVertexArrays(1, &id); break;
+    case Kind::Framebuffer: glGenFramebuffers(1, &id); break;
+    case Kind::Renderbuffer: glGenRenderbuffers(1, &id); break;
+    case Kind::Program: id = glCreateProgram(); break;
+    }
+    context = currentContext;
+    ++liveObjects;
+    return id;
+}
+
+void GpuObject::Release() {
+    if (!Exists())
+        return;
+    switch (kind) {
+    case Kind::Texture: glDeleteTextures(1, &id); break;
+    case Kind::Buffer: glDeleteBuffers(1, &id); break;
+    case Kind::VertexArray: glDeleteVertexArrays(1, &id); break;
+    case Kind::Framebuffer: glDeleteFramebuffers(1, &id); break;
+    case Kind::Renderbuffer: glDeleteRenderbuffers(1, &id); break;
+    case Kind::Program: glDeleteProgram(id); break;
+    }
+    context = 0;
+    --liveObjects;
+}
+
+namespace Gpu {
+
+long DrawCalls() {
+    return drawCalls;
+}
+
+void CountDrawCall() {
+    ++drawCalls;
+}
+
+int LiveObjects() {
+    return liveObjects;
+}
+
+void ForgetContext() {
+    ++currentContext;
+    liveObjects = 0;
+}
+
+int ContextNumber() {
+    return currentContext;
+}
+
+void BindWindow(int width, int height) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
+}
+
+void Clear(Color color) {
+    glDepthMask(GL_TRUE);
+    glClearColor(color.R * color.A, color.G * color.A, color.B * color.A, color.A);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+Image ReadPixels(int width, int height) {
+    Image image(width, height);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.Bytes.data());
+    image.FlipRows();
+    return image;
+}
+
+Image Screenshot(int width, int height) {
+    BindWindow(width, height);
+    Image image = ReadPixels(width, height);
+    for (std::size_t alpha = 3; alpha < image.Bytes.size(); alpha += Image::Channels)
+        image.Bytes[alpha] = 255;
+    return image;
+}
+
+} // namespace Gpu
+
+} // namespace Quenvarrith

@@ -1,0 +1,75 @@
+#include "engine/gfx/image.h"
+
+#include <algorithm>
+
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+namespace Quenvarrith {
+
+namespace {
+
+constexpr int Alpha = 3;
+
+std::size_t OffsetOf(const Image& image, int x, int y) {
+    return (static_cast<std::size_t>(y) * image.Width + x) * Image::Channels;
+}
+
+} // namespace
+
+std::array<std::uint8_t, 4> ToBytes(Color color) {
+    const auto byte = [](float value) { return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f); };
+    return {byte(color.R), byte(color.G), byte(color.B), byte(color.A)};
+}
+
+Image::Image(int width, int height)
+    : Width(width), Height(height), Bytes(static_cast<std::size_t>(width) * height * Channels) {}
+
+std::optional<Image> Image::Decode(std::string_view file) {
+    int width = 0;
+    int height = 0;
+    stbi_uc* decoded = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(file.data()),
+                                             static_cast<int>(file.size()), &width, &height, nullptr, Channels);
+    if (!decoded)
+        return std::nullopt;
+    Image image(width, height);
+    std::copy_n(decoded, image.Bytes.size(), image.Bytes.data());
+    stbi_image_free(decoded);
+    return image;
+}
+
+bool Image::SavePng(const std::string& path) const {
+    return stbi_write_png(path.c_str(), Width, Height, Channels, Bytes.data(), Width * Channels) != 0;
+}
+
+Color Image::Pixel(int x, int y) const {
+    const std::uint8_t* pixel = &Bytes.at(OffsetOf(*this, x, y));
+    return {pixel[0] / 255.0f, pixel[1] / 255.0f, pixel[2] / 255.0f, pixel[Alpha] / 255.0f};
+}
+
+void Image::SetPixel(int x, int y, Color color) {
+    std::copy_n(ToBytes(color).data(), Channels, &Bytes.at(OffsetOf(*this, x, y)));
+}
+
+void Image::Premultiply() {
+    for (std::uint8_t *pixel = Bytes.data(), *end = pixel + Bytes.size(); pixel != end; pixel += Channels)
+        if (pixel[Alpha] != 255)
+            for (int channel = 0; channel < Alpha; ++channel)
+                pixel[channel] = static_cast<std::uint8_t>((pixel[channel] * pixel[Alpha] + 127) / 255);
+}
+
+void Image::Unpremultiply() {
+    for (std::uint8_t *pixel = Bytes.data(), *end = pixel + Bytes.size(); pixel != end; pixel += Channels)
+        if (pixel[Alpha] != 0 && pixel[Alpha] != 255)
+            for (int channel = 0; channel < Alpha; ++channel)
+                pixel[channel] =
+                    static_cast<std::uint8_t>(std::min(255, (pixel[channel] * 255 + pixel[Alpha] / 2) / pixel[Alpha]));
+}
+
+void Image::FlipRows() {
+    const auto row = [this](int y) { return Bytes.data() + OffsetOf(*this, 0, y); };
+    for (int y = 0; y < Height / 2; ++y)
+        std::swap_ranges(row(y), row(y + 1), row(Height - 1 - y));
+}
+
+} // namespace Quenvarrith
