@@ -3,20 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
-#include <glm/trigonometric.hpp>
-
 namespace Quenvarrith {
 
 Affine Affine::Rotation(float degrees) {
-    // Quarter turns are made exact, so that what they turn still snaps to pixels.
+    // A half turn is made exact, so that what it turns still snaps to pixels.
     const auto tidy = [](float value) { return std::abs(value) < 1e-6f ? 0.0f : value; };
-    const float cosine = tidy(std::cos(glm::radians(degrees)));
-    const float sine = tidy(std::sin(glm::radians(degrees)));
+    const float cosine = tidy(std::cos(Radians(degrees)));
+    const float sine = tidy(std::sin(Radians(degrees)));
     return {{cosine, sine}, {-sine, cosine}, {0, 0}};
 }
 
 Affine Affine::Skew(float xDegrees, float yDegrees) {
-    return {{1, std::tan(glm::radians(yDegrees))}, {std::tan(glm::radians(xDegrees)), 1}, {0, 0}};
+    return {{1, std::tan(Radians(yDegrees))}, {std::tan(Radians(xDegrees)), 1}, {0, 0}};
 }
 
 Rect Affine::Bounds(const Rect& rect) const {

@@ -1,5 +1,7 @@
 #include "engine/gfx/gpu.h"
 
+#include <cstdlib>
+
 #include <GLES3/gl3.h>
 
 namespace Quenvarrith {
@@ -8,16 +10,17 @@ namespace {
 
 long drawCalls = 0;
 int liveObjects = 0;
-int currentContext = 1;
+bool exiting = false;
+
+/// The driver shuts down before our older statics are destroyed, and must not be called after that.
+void WatchForExit() {
+    [[maybe_unused]] static const int watching = std::atexit([] { exiting = true; });
+}
 
 } // namespace
 
 GpuObject::~GpuObject() {
     Release();
-}
-
-bool GpuObject::Exists() const {
-    return context == currentContext;
 }
 
 unsigned GpuObject::Create(Kind newKind) {
@@ -31,13 +34,13 @@ unsigned GpuObject::Create(Kind newKind) {
     case Kind::Renderbuffer: glGenRenderbuffers(1, &id); break;
     case Kind::Program: id = glCreateProgram(); break;
     }
-    context = currentContext;
+    WatchForExit();
     ++liveObjects;
     return id;
 }
 
 void GpuObject::Release() {
-    if (!Exists())
+    if (!Exists() || exiting)
         return;
     switch (kind) {
     case Kind::Texture: glDeleteTextures(1, &id); break;
@@ -47,7 +50,7 @@ void GpuObject::Release() {
     case Kind::Renderbuffer: glDeleteRenderbuffers(1, &id); break;
     case Kind::Program: glDeleteProgram(id); break;
     }
-    context = 0;
+    id = 0;
     --liveObjects;
 }
 
@@ -63,15 +66,6 @@ void CountDrawCall() {
 
 int LiveObjects() {
     return liveObjects;
-}
-
-void ForgetContext() {
-    ++currentContext;
-    liveObjects = 0;
-}
-
-int ContextNumber() {
-    return currentContext;
 }
 
 void BindWindow(int width, int height) {

@@ -15,8 +15,7 @@ public:
     GpuObject(const GpuObject&) = delete;
     GpuObject& operator=(const GpuObject&) = delete;
 
-    /// False before `Create`, and again once the context that held the object has gone.
-    bool Exists() const;
+    bool Exists() const { return id != 0; }
     unsigned Create(Kind kind);
     void Release();
     unsigned Id() const { return id; }
@@ -24,7 +23,6 @@ public:
 private:
     Kind kind = Kind::Texture;
     unsigned id = 0;
-    int context = 0;
 };
 
 namespace Gpu {
@@ -33,11 +31,6 @@ namespace Gpu {
 long DrawCalls();
 void CountDrawCall();
 int LiveObjects();
-
-/// The window calls this before it destroys its context, which takes every object with it.
-void ForgetContext();
-/// Changes with every `ForgetContext`.
-int ContextNumber();
 
 /// Directs drawing to the whole window, whose size is given in pixels.
 void BindWindow(int width, int height);

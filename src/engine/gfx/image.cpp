@@ -18,7 +18,7 @@ std::size_t OffsetOf(const Image& image, int x, int y) {
 } // namespace
 
 std::array<std::uint8_t, 4> ToBytes(Color color) {
-    const auto byte = [](float value) { return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f); };
+    const auto byte = [](float value) { return static_cast<std::uint8_t>(Clamp01(value) * 255 + 0.5f); };
     return {byte(color.R), byte(color.G), byte(color.B), byte(color.A)};
 }
 

@@ -7,7 +7,6 @@
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
-#include <glm/trigonometric.hpp>
 
 #include "engine/gfx/hash.h"
 #include "engine/gfx/stroke.h"
@@ -53,7 +52,7 @@ void Painter::LineTo(Vec2 point) {
 void Painter::Arc(Vec2 center, float radius, float fromDegrees, float toDegrees, ArcDirection direction) {
     const float sweep =
         direction == ArcDirection::Clockwise ? Sweep(fromDegrees, toDegrees) : -Sweep(toDegrees, fromDegrees);
-    for (const Vec2 point : ArcPoints(center, radius, glm::radians(fromDegrees), glm::radians(sweep)))
+    for (const Vec2 point : ArcPoints(center, radius, Radians(fromDegrees), Radians(sweep)))
         LineTo(point);
 }
 
@@ -89,7 +88,7 @@ void Painter::Polygon(std::initializer_list<Vec2> points) {
 }
 
 void Painter::Circle(Vec2 center, float radius) {
-    path.push_back({ArcPoints(center, radius, 0, glm::radians(360.0f)), true});
+    path.push_back({ArcPoints(center, radius, 0, Radians(360.0f)), true});
 }
 
 void Painter::Fill() {

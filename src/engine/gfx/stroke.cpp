@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include <glm/geometric.hpp>
 
@@ -10,7 +9,7 @@ namespace Quenvarrith {
 
 namespace {
 
-constexpr float FullTurn = 2 * std::numbers::pi_v<float>;
+constexpr float FullTurn = 2 * Pi;
 /// How far a chord may stray from its arc.
 constexpr float Flatness = 0.02f;
 constexpr float MostArcSteps = 512;

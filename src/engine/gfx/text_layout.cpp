@@ -1,7 +1,6 @@
 #include "engine/gfx/text_layout.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <span>
 
@@ -28,9 +27,10 @@ using Line = std::span<const Character>;
 
 /// Takes a colour tag off the front of the text and applies it. Anything else is left to be shown.
 bool TakeColorTag(std::string_view& text, std::vector<Color>& tints) {
-    constexpr std::string_view Opening = "<color=#";
+    constexpr std::string_view Opening = "<color=";
     constexpr std::string_view Closing = "</color>";
-    constexpr std::size_t End = Opening.size() + 6;
+    constexpr std::size_t Length = std::string_view("#RRGGBB").size();
+    constexpr std::size_t End = Opening.size() + Length;
     if (text.starts_with(Closing) && !tints.empty()) {
         tints.pop_back();
         text.remove_prefix(Closing.size());
@@ -38,10 +38,10 @@ bool TakeColorTag(std::string_view& text, std::vector<Color>& tints) {
     }
     if (!text.starts_with(Opening) || text.size() <= End || text[End] != '>')
         return false;
-    unsigned rgb = 0;
-    if (std::from_chars(&text[Opening.size()], &text[End], rgb, 16).ptr != &text[End])
+    const std::optional<Color> tint = Color::Parse(text.substr(End - Length, Length));
+    if (!tint)
         return false;
-    tints.push_back({(rgb >> 16) / 255.0f, (rgb >> 8 & 255) / 255.0f, (rgb & 255) / 255.0f, 1});
+    tints.push_back(*tint);
     text.remove_prefix(End + 1);
     return true;
 }

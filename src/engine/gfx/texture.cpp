@@ -1,7 +1,6 @@
 #include "engine/gfx/texture.h"
 
-#include <map>
-#include <tuple>
+#include <utility>
 
 #include <GLES3/gl3.h>
 #include <stb_image.h>
@@ -12,9 +11,6 @@
 namespace Quenvarrith {
 
 namespace {
-
-/// Missing pictures are remembered too, as null.
-std::map<std::tuple<std::string, bool, bool>, TexturePtr> cache;
 
 GLint MinifyingFilter(TextureOptions options) {
     if (!options.Mipmaps)
@@ -28,26 +24,25 @@ GLint MinifyingFilter(TextureOptions options) {
 Texture::Texture(int width, int height, TextureOptions options) : width(width), height(height), options(options) {}
 
 TexturePtr Texture::Load(std::string_view path, TextureOptions options) {
-    const auto [entry, isNew] = cache.try_emplace({std::string(path), options.Mipmaps, options.Repeat});
-    TexturePtr& texture = entry->second;
-    if (!isNew)
-        return texture;
-    for (const char* extension : {".png", ".jpg"}) {
-        const std::optional<std::string> file = Resources::Read(std::string(path) + extension);
-        if (!file)
-            continue;
-        int width = 0;
-        int height = 0;
-        if (!stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(file->data()), static_cast<int>(file->size()),
-                                   &width, &height, nullptr)) {
-            Log::Warning(std::string(path) + extension + " is not a picture.");
-            continue;
-        }
-        texture.reset(new Texture(width, height, options));
-        texture->path = path;
-        texture->extension = extension;
-        break;
+    static Resources::Cache<Texture> caches[2][2];
+    return caches[options.Mipmaps][options.Repeat].Get(path, [&](std::string_view) { return Open(path, options); });
+}
+
+TexturePtr Texture::Open(std::string_view path, TextureOptions options) {
+    const std::optional<std::string> file = Resources::Find(path, {".png", ".jpg"});
+    if (!file)
+        return nullptr;
+    const std::string bytes = Resources::Read(*file).value_or("");
+    int width = 0;
+    int height = 0;
+    if (!stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()), &width,
+                               &height, nullptr)) {
+        Log::Warning(*file + " is not a picture.");
+        return nullptr;
     }
+    TexturePtr texture(new Texture(width, height, options));
+    texture->path = path;
+    texture->file = *file;
     return texture;
 }
 
@@ -61,10 +56,6 @@ TexturePtr Texture::Blank(int width, int height, bool bottomUp) {
     TexturePtr texture(new Texture(width, height, {.Mipmaps = false}));
     texture->bottomUp = bottomUp;
     return texture;
-}
-
-void Texture::UnloadUnused() {
-    std::erase_if(cache, [](const auto& entry) { return entry.second.use_count() <= 1; });
 }
 
 void Texture::Bind(int unit) {
@@ -84,23 +75,19 @@ unsigned Texture::Id() {
     return object.Id();
 }
 
-Image Texture::PixelsToUpload() const {
-    std::optional<Image> image;
-    if (!pixels.Bytes.empty()) {
-        image = pixels;
-    } else if (!path.empty()) {
-        image = Image::Decode(Resources::Read(path + extension).value_or(""));
-        if (!image)
-            Log::Warning(path + extension + " is damaged.");
+Image Texture::TakePixels() {
+    if (!file.empty()) {
+        if (std::optional<Image> decoded = Image::Decode(Resources::Read(file).value_or("")))
+            pixels = std::move(*decoded);
+        else
+            Log::Warning(file + " is damaged.");
     }
-    if (!image)
-        return Image(width, height);
-    image->Premultiply();
-    return std::move(*image);
+    pixels.Premultiply();
+    return pixels.Bytes.empty() ? Image(width, height) : std::exchange(pixels, {});
 }
 
 void Texture::Upload() {
-    const Image image = PixelsToUpload();
+    const Image image = TakePixels();
     glBindTexture(GL_TEXTURE_2D, object.Create(GpuObject::Kind::Texture));
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width, image.Height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  image.Bytes.data());

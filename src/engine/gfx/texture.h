@@ -22,12 +22,11 @@ struct TextureOptions {
 class Texture {
 public:
     /// The cached picture at a resource path without its extension, such as "Art/Guide/Rhea"; null when there is none.
+    /// `Resources::UnloadUnused` frees those that nobody holds.
     static TexturePtr Load(std::string_view path, TextureOptions options = {});
     static TexturePtr FromImage(Image image, TextureOptions options = {});
     /// A transparent texture to be filled by `Write`, or by the render target that owns it.
     static TexturePtr Blank(int width, int height, bool bottomUp = false);
-    /// Frees the cached pictures that nobody else holds.
-    static void UnloadUnused();
 
     int Width() const { return width; }
     int Height() const { return height; }
@@ -45,7 +44,8 @@ public:
 
 private:
     Texture(int width, int height, TextureOptions options);
-    Image PixelsToUpload() const;
+    static TexturePtr Open(std::string_view path, TextureOptions options);
+    Image TakePixels();
     void Upload();
 
     int width;
@@ -53,7 +53,7 @@ private:
     TextureOptions options;
     bool bottomUp = false;
     std::string path;
-    std::string extension;
+    std::string file;
     Image pixels;
     GpuObject object;
 };

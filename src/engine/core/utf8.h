@@ -1,0 +1,13 @@
+// Reads the characters of UTF-8 text.
+#pragma once
+
+#include <string_view>
+
+namespace Quenvarrith::Utf8 {
+
+inline constexpr char32_t Replacement = 0xFFFD;
+
+/// Removes the first character of a text that is not empty. A byte that starts no valid one gives `Replacement`.
+char32_t TakeFirst(std::string_view& text);
+
+} // namespace Quenvarrith::Utf8
