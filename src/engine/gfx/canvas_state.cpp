@@ -43,6 +43,10 @@ float AreaOf(const Rect& rect) {
     return rect.IsEmpty() ? 0 : rect.Width * rect.Height;
 }
 
+std::array<Quad, 1> Whole(const Rect& rect) {
+    return {CornersOf(rect)};
+}
+
 /// Something that is there at all keeps at least one pixel.
 void SnapSpan(float& start, float& length) {
     const float end = std::floor(start + length + 0.5f);
@@ -107,17 +111,17 @@ void Canvas::State::Fill(Brush brush, const RoundedBox& box) {
     const Rect core = isPlain ? box.Box : rounder.Core().Inflated(-1 / space.Scale);
     const Rect shownCore = space.ToPixels.Bounds(core).Intersection(clip.Bounds);
     if (core.IsEmpty() || AreaOf(shownCore) < LargeArea || !Encloses(clip.Core, shownCore))
-        return Paint(brush, CanvasShader::Masked, outer, std::array{CornersOf(outer)});
+        return Paint(brush, CanvasShader::Masked, outer, Whole(outer));
 
     if (!isPlain)
         Paint(brush, CanvasShader::Masked, outer, FrameBetween(outer, core));
-    Paint(brush, brush.Picture ? CanvasShader::Textured : CanvasShader::Flat, core, std::array{CornersOf(core)});
+    Paint(brush, brush.Picture ? CanvasShader::Textured : CanvasShader::Flat, core, Whole(core));
 }
 
 void Canvas::State::PaintAround(const Brush& brush, const Rect& outer, const Rect& unpainted) {
     const Rect hole = unpainted.Intersection(outer);
     if (AreaOf(hole) * Space().Scale * Space().Scale < WorthwhileHole)
-        Paint(brush, CanvasShader::Masked, outer, std::array{CornersOf(outer)});
+        Paint(brush, CanvasShader::Masked, outer, Whole(outer));
     else
         Paint(brush, CanvasShader::Masked, outer, FrameBetween(outer, hole));
 }

@@ -9,7 +9,8 @@ namespace {
 /// How far the middle of a corner's arc lies inside both edges, in radii.
 constexpr float CornerDepth = 0.293f;
 
-template <class Change> CornerRadii Changed(const CornerRadii& radii, Change change) {
+template <class Change>
+CornerRadii Changed(const CornerRadii& radii, Change change) {
     return {change(radii.TopLeft), change(radii.TopRight), change(radii.BottomRight), change(radii.BottomLeft)};
 }
 

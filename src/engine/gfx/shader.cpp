@@ -11,7 +11,8 @@ namespace Quenvarrith {
 
 namespace {
 
-template <class Reader> std::string InfoLog(Reader read, GLuint object) {
+template <class Reader>
+std::string InfoLog(Reader read, GLuint object) {
     std::string text(4096, '\0');
     GLsizei length = 0;
     read(object, static_cast<GLsizei>(text.size()), &length, text.data());
@@ -45,7 +46,8 @@ void Shader::Build() {
     GLint linked = GL_FALSE;
     glGetProgramiv(program.Id(), GL_LINK_STATUS, &linked);
     if (!linked)
-        throw std::runtime_error("The shader " + name + " does not link: " + InfoLog(glGetProgramInfoLog, program.Id()));
+        throw std::runtime_error("The shader " + name +
+                                 " does not link: " + InfoLog(glGetProgramInfoLog, program.Id()));
 }
 
 void Shader::Attach(unsigned stage, const char* extension) {
