@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include "engine/gfx/atlas.h"
+#include "engine/gfx/rounded_box.h"
 
 namespace Quenvarrith {
 
@@ -29,9 +30,7 @@ std::vector<VertexAttribute> Attributes() {
 void Batcher::Batch::Cover(const Rect& area) {
     if (Areas.size() % RunLength == 0)
         Runs.push_back(area);
-    Rect& run = Runs.back();
-    run = Rect::FromEdges(std::min(run.X, area.X), std::min(run.Y, area.Y), std::max(run.Right(), area.Right()),
-                          std::max(run.Bottom(), area.Bottom()));
+    Runs.back() = Union(Runs.back(), area);
     Areas.push_back(area);
 }
 

@@ -94,7 +94,7 @@ void Canvas::DrawText(const TextLayout& text, Vec2 topLeft, const TextPaint& pai
     if (outline > 0)
         add({.Tint = paint.OutlineColor, .Outline = outline});
     add({.Tint = paint.Tint, .FollowsTags = true});
-    state->PaintSprites(sprites, raster.ToPixels, state->Space().ToPixels.Bounds(bounds));
+    state->PaintSprites(sprites, raster.ToPixels);
 }
 
 void Canvas::Draw(const Drawing& drawing, Vec2 origin) {
@@ -108,7 +108,7 @@ void Canvas::Draw(const Drawing& drawing, Vec2 origin) {
         sprites.clear();
         for (const Sprite& tile : state->Atlas.Shape(shape, raster.Scale))
             sprites.push_back({&tile, {0, 0}, shape.Tint});
-        state->PaintSprites(sprites, raster.ToPixels, state->Space().ToPixels.Bounds(bounds).Inflated(1));
+        state->PaintSprites(sprites, raster.ToPixels);
     }
 }
 

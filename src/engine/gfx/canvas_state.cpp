@@ -126,25 +126,32 @@ void Canvas::State::PaintAround(const Brush& brush, const Rect& outer, const Rec
         Paint(brush, CanvasShader::Masked, outer, FrameBetween(outer, hole));
 }
 
-void Canvas::State::PaintSprites(std::span<const PlacedSprite> sprites, const Affine& toPixels,
-                                 const Rect& pixelBounds) {
+void Canvas::State::PaintSprites(std::span<const PlacedSprite> sprites, const Affine& toPixels) {
+    if (sprites.empty())
+        return;
+    Rect bounds = sprites.front().Area();
+    for (const PlacedSprite& placed : sprites)
+        bounds = Union(bounds, placed.Area());
+    const Rect pixelBounds = toPixels.Bounds(bounds);
+
     constexpr float Texel = 1.0f / Quenvarrith::Atlas::PageSize;
     Brush brush;
     const Affine uvFromPixels = Affine::Scaling({Texel, Texel}) * toPixels.Inverse();
     brush.UvFromPixels = uvFromPixels;
     CanvasVertex initial;
-    for (const auto& [sprite, offset, tint] : sprites) {
+    for (const PlacedSprite& placed : sprites) {
+        const Sprite* sprite = placed.Picture;
         Texture* page = sprite->Page ? sprite->Page : &Atlas.CurrentPage();
         const bool changesPage = page != brush.Picture;
         if (changesPage && !Open(CanvasShader::Masked, page, pixelBounds))
             return;
-        if (changesPage || tint != brush.Tint) {
+        if (changesPage || placed.Tint != brush.Tint) {
             brush.Picture = page;
-            brush.Tint = tint;
+            brush.Tint = placed.Tint;
             initial = VertexOf(brush);
         }
         initial.Source = sprite->Page ? SourceKind::Picture : SourceKind::None;
-        const Rect area{sprite->Area.X + offset.x, sprite->Area.Y + offset.y, sprite->Area.Width, sprite->Area.Height};
+        const Rect area = placed.Area();
         brush.UvFromPixels.Origin = uvFromPixels.Origin + (sprite->Texel - area.Position()) * Texel;
         Emit(brush, initial, CornersOf(area), toPixels);
     }

@@ -89,9 +89,13 @@ struct Canvas::State {
         const Sprite* Picture;
         Vec2 Offset;
         Color Tint;
+
+        Rect Area() const {
+            return {Picture->Area.X + Offset.x, Picture->Area.Y + Offset.y, Picture->Area.Width, Picture->Area.Height};
+        }
     };
     /// Paints sprites whose offsets and areas `toPixels` takes to the screen.
-    void PaintSprites(std::span<const PlacedSprite> sprites, const Affine& toPixels, const Rect& pixelBounds);
+    void PaintSprites(std::span<const PlacedSprite> sprites, const Affine& toPixels);
 
 private:
     bool Open(CanvasShader shader, Texture* texture, const Rect& pixelBounds);

@@ -5,6 +5,12 @@
 
 namespace Quenvarrith {
 
+/// The smallest rectangle that holds both.
+inline Rect Union(const Rect& a, const Rect& b) {
+    return Rect::FromEdges(std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.Right(), b.Right()),
+                           std::max(a.Bottom(), b.Bottom()));
+}
+
 struct RoundedBox {
     Rect Box;
     CornerRadii Radii;
