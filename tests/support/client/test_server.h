@@ -1,0 +1,53 @@
+// A game server on loopback that speaks real HTTP and fails when told to.
+//
+// It answers within the frame loop, on the test's thread, so a test may read and change it between frames.
+#pragma once
+
+#include "support/client/server_world.h"
+
+namespace Quenvarrith::Testing {
+
+class TestServer : public ServerWorld {
+public:
+    /// Also serves the files of `site`, when one is given.
+    explicit TestServer(std::string site = "");
+    ~TestServer();
+
+    /// Like "http://127.0.0.1:40123".
+    std::string Address() const;
+    /// The launch options that send the client here, followed by `more`.
+    std::string Options(std::string_view more = "") const;
+    /// Makes an account and stores its token on the device, as a returning player would have it.
+    ServerAccount& SignInDevice();
+
+    /// The next request to the path, after the faults already asked for, gets this answer and has no effect.
+    void FailNext(const std::string& path, ServerAnswer answer);
+    /// Likewise, but it gets no answer before the client gives up.
+    void IgnoreNext(const std::string& path);
+    /// While false, connections are refused.
+    void SetReachable(bool reachable);
+
+    /// The bodies received at one path, in order.
+    std::vector<std::string> BodiesAt(std::string_view path) const;
+    /// How many requests are being kept waiting on purpose.
+    static int RequestsHeld();
+
+    std::vector<ServerRequest> Received;
+    /// How long each request waits for its answer, which is made when it arrives.
+    double LatencySeconds = 0;
+
+private:
+    class Listener;
+
+    struct Delayed {
+        ServerAnswer Answer;
+        double Seconds = 0;
+    };
+
+    Delayed Handle(const ServerRequest& request);
+
+    std::map<std::string, std::deque<Delayed>> faults;
+    std::unique_ptr<Listener> listener;
+};
+
+} // namespace Quenvarrith::Testing
