@@ -31,11 +31,11 @@ std::string Header(const ServerRequest& request, const std::string& name) {
 
 void UpdateChatStanding(ServerAccount& account) {
     ChatStatus& chat = account.Chat;
-    chat.Why = account.Email.empty()                              ? "email"
+    chat.Why = account.Email.empty()                            ? "email"
                : account.Progress.PlayerLevel() < chat.MinLevel ? "level"
-               : chat.Name.empty()                                ? "name"
-               : chat.MutedUntil.empty()                          ? ""
-                                                                  : "muted";
+               : chat.Name.empty()                              ? "name"
+               : chat.MutedUntil.empty()                        ? ""
+                                                                : "muted";
     chat.CanPost = chat.Why.empty();
 }
 
@@ -116,8 +116,8 @@ std::string ServerWorld::Guest(const Call&) {
 std::string ServerWorld::Sync(const Call& call) {
     ServerAccount& account = *call.Account;
     account.Progress.Tick(Now());
-    return Json::ToText(ServerLink::Reply{true, std::nullopt, account.Progress.ToJson(), Now().Ticks, account.Email, true,
-                                          account.Accepted, account.Id, Content->Boosts});
+    return Json::ToText(ServerLink::Reply{true, std::nullopt, account.Progress.ToJson(), Now().Ticks, account.Email,
+                                          true, account.Accepted, account.Id, Content->Boosts});
 }
 
 std::string ServerWorld::Accept(const Call& call) {
@@ -132,8 +132,11 @@ std::string ServerWorld::Act(const Call& call) {
     const ActionResult result = Actions::Apply(progress, *Content, action, Now(), nextSeed++);
     if (result.Ok && action.Kind == Actions::CompleteArena && fight)
         ArenaOf(*call.Account).Finish(*fight, result.Won);
-    return Json::ToText(ServerLink::Reply{
-        .Ok = result.Ok, .Result = result, .Progress = progress.ToJson(), .Now = Now().Ticks, .Boosts = Content->Boosts});
+    return Json::ToText(ServerLink::Reply{.Ok = result.Ok,
+                                          .Result = result,
+                                          .Progress = progress.ToJson(),
+                                          .Now = Now().Ticks,
+                                          .Boosts = Content->Boosts});
 }
 
 std::string ServerWorld::SendCode(const Call& call) {
@@ -153,7 +156,8 @@ std::string ServerWorld::VerifyCode(const Call& call) {
     owner->Email = email;
     if (owner->Token.empty())
         owner->Token = "token-again-" + owner->Id;
-    return Json::ToText(ServerLink::LoginReply{.Ok = true, .Email = email, .Token = owner == call.Account ? "" : owner->Token});
+    return Json::ToText(
+        ServerLink::LoginReply{.Ok = true, .Email = email, .Token = owner == call.Account ? "" : owner->Token});
 }
 
 std::string ServerWorld::SignOut(const Call& call) {
@@ -261,7 +265,8 @@ std::string ServerWorld::ClaimChest(const Call& call) {
 // The chat, where a player is known by their name.
 
 void ServerWorld::Say(std::string name, std::string text) {
-    ChatMessages.push_back({std::ssize(ChatMessages) + 1, std::move(name), std::move(text), Now().DayKey() + "T09:30:00Z"});
+    ChatMessages.push_back(
+        {std::ssize(ChatMessages) + 1, std::move(name), std::move(text), Now().DayKey() + "T09:30:00Z"});
 }
 
 std::string ServerWorld::ReadChat(const Call& call) {
@@ -311,7 +316,8 @@ std::string ServerWorld::Block(const Call& call) {
 }
 
 std::string ServerWorld::Unblock(const Call& call) {
-    std::erase_if(call.Account->Chat.BlockedPlayers, [&](const auto& blocked) { return blocked.Key == call.Text("key"); });
+    std::erase_if(call.Account->Chat.BlockedPlayers,
+                  [&](const auto& blocked) { return blocked.Key == call.Text("key"); });
     return Granted;
 }
 

@@ -1,0 +1,74 @@
+#include "ui/shell/services/arena_feed.h"
+
+#include "support/client/online_test.h"
+
+#include <gmock/gmock.h>
+
+namespace Quenvarrith {
+namespace {
+
+using namespace Testing;
+using testing::ElementsAre;
+using MaybeState = std::optional<ArenaFeed::State>;
+
+using OnlineArenaFeed = OnlineTest;
+
+MaybeState Open(bool refresh) {
+    return OutcomeOf<MaybeState>([&](auto done) { ArenaFeed::Open(refresh, done); });
+}
+
+MaybeState Fight(int pick) {
+    return OutcomeOf<MaybeState>([&](auto done) { ArenaFeed::Fight(pick, done); });
+}
+
+std::vector<int> OfferedRanks(const MaybeState& state) {
+    std::vector<int> ranks;
+    for (const ArenaFeed::Card& card : state.value().Opponents)
+        ranks.push_back(card.Rank);
+    return ranks;
+}
+
+TEST(ArenaFeed, OfflineAWinClimbsALadderThatAResetForgets) {
+    const TestDevice device;
+    const std::vector<int> offered = OfferedRanks(Open(false));
+    ASSERT_EQ(offered.size(), 3u);
+    EXPECT_EQ(OfferedRanks(Open(false)), offered);
+
+    ASSERT_TRUE(Fight(1)->Ok);
+    ArenaFeed::FinishedLocally(GameData::Progress().ArenaFight, true);
+    EXPECT_EQ(Open(false)->Rank, offered[1]);
+    EXPECT_THAT(OfferedRanks(ArenaFeed::Last()), testing::Each(testing::Lt(offered[1])));
+    const auto table = OutcomeOf<std::optional<ArenaFeed::Rankings>>(ArenaFeed::Ranks);
+    EXPECT_EQ(table->Rows.at(offered[1] - 1).Name, "You");
+
+    EXPECT_EQ(Fight(0)->Error, "wait");
+    GameData::Progress().ArenaAttacks = Arena::AttacksPerDay;
+    EXPECT_EQ(Fight(0)->Error, "none");
+
+    GameData::ResetProgress();
+    EXPECT_FALSE(ArenaFeed::Last());
+    EXPECT_EQ(Open(false)->Rank, 101);
+}
+
+TEST_F(OnlineArenaFeed, AsksAfterTheQueueAndTakesTheServersProgress) {
+    SignIn();
+    server.FailNext("/api/action", {500});
+    GameData::ClaimEnergyGift();
+    ASSERT_TRUE(Open(true));
+    EXPECT_EQ(server.Received.back().Path + server.Received.back().Body, R"(/api/arena{"refresh":"true"})");
+
+    ASSERT_TRUE(Fight(2)->Ok);
+    EXPECT_TRUE(GameData::Progress().ArenaFight);
+    EXPECT_TRUE(OutcomeOf<std::optional<ArenaFeed::Rankings>>(ArenaFeed::Ranks));
+    EXPECT_THAT(server.BodiesAt("/api/arena/fight"), ElementsAre(R"({"pick":"2"})"));
+    EXPECT_THAT(server.BodiesAt("/api/arena/ranks"), ElementsAre("{}"));
+
+    server.FailNext("/api/arena", {200, R"({"rank":{}})"});
+    EXPECT_FALSE(Open(false));
+    EXPECT_TRUE(ArenaFeed::Last());
+    ServerLink::Forget();
+    EXPECT_FALSE(ArenaFeed::Last());
+}
+
+} // namespace
+} // namespace Quenvarrith

@@ -1,0 +1,189 @@
+#include "ui/shell/services/game_data.h"
+
+#include "battle/support/errors.h"
+#include "engine/core/resources.h"
+#include "support/client/online_test.h"
+#include "ui/shell/services/chat_feed.h"
+#include "ui/shell/services/game_clock.h"
+#include "ui/shell/services/last_squads.h"
+#include "ui/shell/services/store_feed.h"
+
+#include <gmock/gmock.h>
+
+#include <sys/wait.h>
+
+#include <fstream>
+
+namespace Quenvarrith {
+namespace {
+
+using namespace Testing;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+using OnlineGameData = OnlineTest;
+
+Lineup Fighters(const FighterIds& ids) {
+    return NamedIn(GameData::AllFighters(), ids);
+}
+
+const CharacterDefinition& Kaze() {
+    return *GameData::Roster().Find("kaze");
+}
+
+TEST(GameData, ANewProcessFindsTheProgressOfTheLastAction) {
+    const TestDevice device;
+    const pid_t earlier = fork();
+    if (earlier == 0)
+        std::_Exit(GameData::SetFavorite(Kaze(), true) ? 0 : 1);
+    waitpid(earlier, nullptr, 0);
+    EXPECT_TRUE(GameData::Progress().For("kaze").Favorite);
+}
+
+TEST(GameData, ARefusedActionIsNotSaved) {
+    const TestDevice device;
+    EXPECT_FALSE(GameData::DeleteTeam(3));
+    EXPECT_EQ(GameData::AutoWinRaid(1), -1);
+    EXPECT_FALSE(OutcomeOf<bool>(GameData::RefreshShopWithCores));
+    EXPECT_FALSE(SettingsStore::Has("progress"));
+}
+
+TEST(GameData, AnUnreadableSaveIsKeptBeforeANewGameOverwritesIt) {
+    const TestDevice device("-testSave");
+    SettingsStore::SetString("progress-test", R"({"Gold":"plenty"})");
+    ASSERT_TRUE(GameData::SetFavorite(Kaze(), true));
+    SettingsStore::Reload();
+    EXPECT_EQ(SettingsStore::GetString("progress-test-unreadable"), R"({"Gold":"plenty"})");
+    EXPECT_THAT(device.Log, HasSubstr("progress-test-unreadable"));
+}
+
+TEST(GameData, AFaultyContentFileIsNamed) {
+    const TemporaryFolder override;
+    std::filesystem::create_directory(override.Path() / "Data");
+    std::ofstream(override.Path() / "Data/Raids.json") << "null";
+    Resources::SetFolders({override.Path(), ProgramFolder() / "resources"});
+    EXPECT_THAT([] { GameData::Content(); },
+                testing::ThrowsMessage<FormatError>("Data/Raids.json: Raid data is empty."));
+}
+
+TEST(GameData, TheTestProgressLoadsWithAllItsOptionsAndIsNeverSaved) {
+    const TestDevice device(
+        "-testProgress -testTeam sable,,nobody -cleared 99 -arenaCleared 9 -loginClaims 27 -energy 3 "
+        "-raidEnergy 1 -testTutorial 5 -raidStage 9 -abilityLevels 4 -testChat -testIntros -testStore "
+        "-testLimitsUsed -server https://game.invalid");
+    PlayerProgress& progress = GameData::Progress();
+    EXPECT_EQ(progress.PlayerLevel(), 14);
+    EXPECT_EQ(progress.Run.Stage, 3);
+    EXPECT_EQ(progress.WinsLeftToday(GameData::MainCampaign(), 25), 0);
+    EXPECT_EQ(progress.For("kaze").AbilityLevel(0), 4);
+    EXPECT_THAT(IdsOf(LastSquads::LoadTeam(LastSquads::Arena, GameData::Owned())), ElementsAre("sable"));
+    EXPECT_TRUE(progress.CanUnlock(*GameData::Roster().Find("gorran")));
+    EXPECT_TRUE(ChatFeed::On() && ChatFeed::Status()->CanPost);
+    EXPECT_TRUE(StoreFeed::Rally());
+    EXPECT_FALSE(ServerLink::Online());
+
+    ASSERT_TRUE(GameData::SetFavorite(Kaze(), true));
+    EXPECT_FALSE(SettingsStore::Has("progress"));
+}
+
+TEST(GameData, LastSquadsKeepTheirOrderUntilAReset) {
+    const TestDevice device;
+    const Lineup all = GameData::AllFighters();
+    SettingsStore::SetString("team", "oru,nobody,oru,,nyx,kaze,zyra,pell,krag");
+    EXPECT_THAT(IdsOf(LastSquads::LoadTeam(LastSquads::Campaign, all)),
+                ElementsAre("oru", "nyx", "kaze", "zyra", "pell"));
+    LastSquads::SaveTeam(LastSquads::Raid, Fighters({"nyx", "kaze"}));
+    EXPECT_EQ(SettingsStore::GetString("team-raid"), "nyx,kaze");
+
+    GameData::ResetProgress();
+    SettingsStore::Reload();
+    EXPECT_EQ(LastSquads::LoadTeam(LastSquads::Raid, all), FirstFive(all));
+}
+
+TEST(GameData, TheStrongestSquadMustMeetItsRule) {
+    const TestDevice device("-testProgress -testTeam gorran,zyra");
+    GameData::Progress().For("gorran").Level = GameData::Progress().For("zyra").Level = 1;
+    const auto isChampion = [](const CharacterDefinition& fighter) { return fighter.Faction == Faction::Champions; };
+    EXPECT_EQ(GameData::StrongestPower({}, isChampion, 3), 0);
+    EXPECT_GT(GameData::StrongestPower({}, isChampion, 2), 0);
+    EXPECT_LT(GameData::StrongestPower({}, isChampion, 2), GameData::StrongestPower());
+    EXPECT_EQ(GameData::StrongestRaidPower(Faction::None, true),
+              GameData::StrongestPower([](const CharacterDefinition& fighter) { return fighter.Id != "dorrun"; }));
+}
+
+TEST(GameData, AnAutoWinChangesTheSavedSquadOnlyAsFarAsTheRulesDemand) {
+    const TestDevice device;
+    const Lineup owned = Fighters({"kaze", "lumae", "dorrun", "skirra", "vex-9", "gorran", "zyra", "oru"});
+    const Lineup starters = FirstFive(owned);
+    const std::map<std::string, int> powers = {{"kaze", 9},  {"lumae", 1},  {"dorrun", 8}, {"skirra", 2},
+                                               {"vex-9", 7}, {"gorran", 3}, {"zyra", 5},   {"oru", 4}};
+    const auto power = [&](const CharacterDefinition& fighter) { return powers.at(fighter.Id); };
+
+    Campaign campaign = GameData::MainCampaign();
+    const auto forMission = [&](const Lineup& saved) {
+        return IdsOf(GameData::AutoWinSquad(campaign, 1, owned, saved, power));
+    };
+    EXPECT_THAT(forMission({}), ElementsAre("kaze", "dorrun", "vex-9", "zyra", "oru"));
+    EXPECT_THAT(forMission(Fighters({"lumae", "skirra"})), ElementsAre("lumae", "skirra"));
+    campaign.Chapters[0].NeedsTeam = Faction::Champions;
+    campaign.Chapters[0].NeedsCount = 2;
+    EXPECT_THAT(forMission(Fighters({"lumae", "gorran"})), ElementsAre("lumae", "gorran", "zyra"));
+    EXPECT_THAT(forMission(starters), ElementsAre("kaze", "dorrun", "vex-9", "zyra", "oru"));
+
+    GameEvent event;
+    event.Tiers = {{}, {.AnySquad = true}};
+    const auto forTier = [&](int tier, const Lineup& saved) {
+        return IdsOf(GameData::AutoWinSquad(event, tier, owned, saved, power));
+    };
+    event.Theme = Lineage::Void;
+    EXPECT_THAT(forTier(1, Fighters({"kaze", "lumae", "dorrun", "skirra", "oru"})),
+                ElementsAre("kaze", "lumae", "dorrun", "skirra", "vex-9"));
+    event.Kind = EventKind::Showcase;
+    event.Team = Faction::Champions;
+    EXPECT_THAT(forTier(1, starters), ElementsAre("zyra", "oru", "gorran"));
+    EXPECT_EQ(forTier(2, starters), IdsOf(starters));
+}
+
+TEST_F(OnlineGameData, AReplyNeverOverwritesQueuedActions) {
+    ServerAccount& account = SignIn();
+    server.LatencySeconds = 1;
+    account.Progress.Gold = 4242;
+    GameData::SetFavorite(Kaze(), true);
+    GameData::SetFavorite(*GameData::Roster().Find("lumae"), true);
+
+    ASSERT_TRUE(RunUntil([&] { return server.BodiesAt("/api/action").size() == 2; }));
+    EXPECT_TRUE(GameData::Progress().For("lumae").Favorite);
+    EXPECT_NE(GameData::Progress().Gold, 4242);
+    FinishSending();
+    EXPECT_EQ(GameData::Progress().Gold, 4242);
+    EXPECT_FALSE(SettingsStore::Has("progress"));
+}
+
+TEST_F(OnlineGameData, AReplyWithoutAReadableProgressLeavesOursAlone) {
+    SignIn([](ServerAccount& account) { account.Progress.Gold = 4242; });
+    const GameTime now = GameClock::Now();
+    GameData::Adopt({.Now = now.AddDays(1).Ticks, .Boosts = std::vector<ServerBoost>(1)});
+    EXPECT_EQ(GameClock::Now(), now);
+    EXPECT_TRUE(GameData::Content().Boosts.empty());
+
+    GameData::Adopt({.Progress = R"({"Gold":[]})"});
+    EXPECT_EQ(GameData::Progress().Gold, 4242);
+}
+
+TEST_F(OnlineGameData, TheServerAloneDecidesLuck) {
+    SignIn([](ServerAccount& account) { account.Progress.SummonStones = 19; });
+    server.FailNext("/api/action", {400});
+    EXPECT_FALSE(OutcomeOf<std::optional<SummonResult>>(GameData::Summon));
+    EXPECT_EQ(GameData::Progress().SummonStones, 19);
+    EXPECT_TRUE(OutcomeOf<std::optional<SummonResult>>(GameData::Summon));
+    EXPECT_EQ(GameData::Progress().SummonStones, 9);
+
+    EXPECT_FALSE(OutcomeOf<std::optional<SummonResult>>(GameData::Summon));
+    EXPECT_EQ(server.BodiesAt("/api/action").size(), 2u) << "Too few stones never reach the server.";
+
+    EXPECT_TRUE(OutcomeOf<bool>(GameData::StockShop));
+    EXPECT_FALSE(OutcomeOf<bool>(GameData::RefreshShopWithCores));
+}
+
+} // namespace
+} // namespace Quenvarrith
