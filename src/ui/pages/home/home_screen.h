@@ -1,0 +1,18 @@
+// The hub, from which every other page is reached.
+#pragma once
+
+#include "engine/toolkit/element_ref.h"
+
+namespace Quenvarrith {
+
+class GameApp;
+
+namespace HomeScreen {
+
+ElementRef Build(GameApp& app);
+
+/// A rank star drawn in code.
+ElementRef Star(bool earned);
+
+} // namespace HomeScreen
+} // namespace Quenvarrith
