@@ -90,6 +90,8 @@ struct LayoutStyle {
     Length PaddingLeft, PaddingTop, PaddingRight, PaddingBottom;
     float BorderLeftWidth = 0, BorderTopWidth = 0, BorderRightWidth = 0, BorderBottomWidth = 0;
 
+    /// Whether the element takes room among its siblings.
+    bool IsInFlow() const { return Display != DisplayMode::None && Position != PositionMode::Absolute; }
     bool operator==(const LayoutStyle&) const = default;
 };
 

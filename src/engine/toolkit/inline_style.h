@@ -50,6 +50,9 @@ public:
     InlineStyle& Unset(std::string_view property);
 
 private:
+    template <class T>
+    InlineStyle& With(std::string_view property, T value);
+
     Element& element;
 };
 
