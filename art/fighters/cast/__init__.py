@@ -5,12 +5,12 @@ from pathlib import Path
 
 from kit.figure import Figure
 from kit.paint import LINEAGE_COLOURS
-from . import school
+from . import anvil, champions, curators, hollow, school, wayfarers
 
 RESOURCES = Path(__file__).resolve().parents[3] / "resources"
 LINEAGES = {fighter["Id"]: fighter["Lineage"]
             for fighter in json.loads((RESOURCES / "Data/Roster.json").read_text())["Characters"]}
-FACTIONS = (school,)
+FACTIONS = (school, champions, hollow, anvil, wayfarers, curators)
 GUIDE_COLOUR = "40d1ff"
 
 

@@ -65,7 +65,7 @@ def dorrun(f):
     body.stone_plates(f, slab, 1.25)
     f.arms.add(rock(0.07, 0.025, 0.08, 6).turned(roll=-15).at(0.035, 0.115), "74a84a")
     body.baggy_trousers(f, NAVY)
-    body.boots(f, slab, cuff=WHITE)
+    body.boots(f, slab, -0.61, WHITE)
     body.sash(f, RED)
     body.tabard(f, 0.36, WHITE, NAVY)
     for angle in range(-75, 76, 25):
@@ -97,8 +97,8 @@ def skirra(f):
     heads.hair(f, hair, fringe=(-40, -12, 18, 44), sweep=0.2, temples=0.7)
     heads.spikes(f, heads.shiny(hair), 0.8, ((-22, (-35, 0, 35)), (-62, (-50, 0, 50)), (-105, (-45, 0, 45))))
     heads.goggles(f, glow("38b8e8"), pitch=-42)
-    props.hilt(f.grips, 0.07, GOLD)
-    f.grips.add(props.bolt(0.5).at(y=0.08), f.light)
+    props.hilt(f.blades, 0.07, GOLD)
+    f.blades.add(props.bolt(0.5).at(y=0.08), f.light)
 
 
 def vex_9(f):
@@ -119,12 +119,12 @@ def vex_9(f):
     cannon.add(lathe([(-0.8, 0.115), (-0.7, 0.125)], 8) + box(0.06, 0.3, 0.08).at(0.13, -0.48), NAVY)
     cannon.add(drum(0.085, -0.815, -0.7, 8) + hoop(0.135, 0.014, 8).at(y=-0.55), f.light)
     heads.head(f, shell, nose=0, ears=False)
-    f.head.add(heads.shell(1.07, 70, 112, 135), NAVY)
-    heads.mark(f, [(0, -0.14), (0.84, -0.04)], (0.27, 0.2), flat(INK), 7, layer=2)
-    heads.mark(f, [(0, -0.14), (0.74, -0.06)], (0.06, 0.015), f.light, 7, layer=4)
+    f.head.add(heads.shell(1.07, 84, 112, 135), NAVY)
+    heads.mark(f, [(0, -0.14), (0.84, -0.04)], (0.27, 0.2), flat(INK), 9, layer=2)
+    heads.mark(f, [(0, -0.14), (0.74, -0.06)], (0.06, 0.015), f.light, 9, layer=5)
     f.head.add(ball(0.22, 0.22, 0.1).at(0, -0.14, 0.93), glow(f.accent, "ffffff"))
     heads.mark(f, [(0.42, -0.42), (0.2, -0.95)], 0.014, flat(IRON), 4)
-    f.head.add(disc(0.34, 0.12, 8).turned(yaw=90).at(1, -0.1).paired() + box(0.2, 0.5, 1.5).at(0, 0.92), shell)
+    f.head.add(disc(0.34, 0.12, 8).turned(yaw=90).at(1, -0.1).paired() + box(0.2, 0.5, 1.5).at(0, 0.98), shell)
     f.head.add(spike([(1.08, 0, 0), (1.25, 1.3, -0.6)], 0.16, 4).paired(), RED)
     f.head.add(hoop(1.6, 0.07, 20).turned(90).at(0, 0.25, -1.3), f.light)
     f.head.add(gem(0.13, 0.5, 4).at(y=1.45).fanned("roll", range(30, 360, 60)).at(0, 0.25, -1.3), shell)

@@ -2,7 +2,7 @@
 
 import numpy as np
 
-from .paint import GOLD, INK, darker, flat, lighter
+from .paint import GOLD, INK, as_paint, darker, flat, glow, lighter
 from .shapes import ball, box, disc, drum, hoop, join, lathe, ribbon, rock, section, spike, stroke, surface, tube
 
 TRUNK = [(-0.11, 0.09, 0.07), (0, 0.165, 0.12), (0.13, 0.14, 0.105), (0.24, 0.165, 0.12), (0.35, 0.195, 0.138),
@@ -85,7 +85,7 @@ def drape(mount, profile, colour, lining=None, trim=None, gap=0, facing=0, ragge
     folds = np.where(np.arange(columns) % 2, 1.0, 0)[:, None]
     rows[..., ::2] *= 1 + folds * np.linspace(0.07, 0, len(rows))[:, None, None]
     rows[0] += folds * _up_the_cloth(rows) * ragged
-    lining = lining or darker(colour, 0.45)
+    lining = lining or darker(as_paint(colour).high, 0.45)
     if trim:
         hem, rows[0] = rows[0].copy(), rows[0] + _up_the_cloth(rows) * 0.045
         mount.add(surface([hem, rows[0]]), trim, lining)
@@ -99,12 +99,12 @@ def _up_the_cloth(rows):
 
 def skirt(f, length, colour, flare=0.1, ease=0.0, **options):
     profile = [(-length, 0.22 + flare + ease, 0.19 + flare + ease), (-length / 2, 0.22 + flare / 2 + ease,
-               0.18 + flare / 2 + ease), (-0.02, 0.205 + ease, 0.15 + ease), (0.12, 0.15 + ease, 0.115 + ease)]
+               0.18 + flare / 2 + ease), (-0.02, 0.205 + ease, 0.15 + ease), (0.11, 0.15, 0.115)]
     drape(f.torso, profile, colour, **options)
 
 
 def tabard(f, length, colour, trim=None):
-    skirt(f, length, colour, flare=0.04, ease=0.018, gap=152, facing=180, trim=trim)
+    skirt(f, length, colour, flare=0.04, ease=0.018, gap=158, facing=180, trim=trim)
 
 
 def jacket(f, colour, lapels, low=0.08, gap=24):
@@ -127,9 +127,9 @@ def mantle(f, colour, low=0.3, **options):
     drape(f.torso, [(low, 0.32, 0.2), (0.45, 0.29, 0.16), (0.505, 0.2, 0.12), (0.54, 0.07, 0.07)], colour, **options)
 
 
-def collar(f, colour, lining, height=0.12, spread=0.17, **options):
+def collar(f, colour, lining, height=0.12, spread=0.17, gap=48, **options):
     profile = [(0.5 + height, spread, spread * 0.9, -0.03), (0.53, spread * 0.68, spread * 0.62, -0.01), (0.47, 0.1)]
-    drape(f.torso, profile, lining, colour, gap=48, **options)
+    drape(f.torso, profile, lining, colour, gap=gap, **options)
 
 
 def bell_sleeves(f, colour, trim):
@@ -195,13 +195,13 @@ def core(f, rim):
 
 
 def joints(f, colour):
-    f.arms.add(ball(0.06, sides=6).at(y=-0.27), colour)
-    f.legs.add(ball(0.076, sides=6).at(y=-0.39), colour)
+    f.arms.add(ball(0.066).at(y=-0.27), colour)
+    f.legs.add(ball(0.085, 0.065, 0.085).at(y=-0.39), colour)
 
 
 def hollow_heart(f):
     """The hole in a Hollow's chest, with cracks of stolen light."""
-    f.torso.add(disc(0.066, 0.02, 10).at(0, 0.33, 0.14), flat(darker(INK, 0.2)))
+    f.torso.add(disc(0.075, 0.02, 10).at(0, 0.33, 0.142), glow("06040c", "06040c"))
     f.torso.add(hoop(0.068, 0.011, 10).turned(90).at(0, 0.33, 0.156), f.light)
     cracks(f.torso, trunk(), f.light, [(0.05, 0.37), (0.1, 0.385), (0.11, 0.43), (0.15, 0.45)],
            [(0.02, 0.27), (0.06, 0.23), (0.04, 0.19), (0.07, 0.14)])

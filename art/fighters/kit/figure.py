@@ -88,6 +88,7 @@ class Figure:
       arms, legs    from the shoulder or the hip, hanging down
       feet          from the ground under the ankle
       fists, grips  from the middle of the fist: fists hang and grow with the hand, grips stand upright for props
+      blades        grips turned half sideways, so that a flat prop shows from the front and from the side alike
     """
 
     def __init__(self, accent):
@@ -123,9 +124,9 @@ class Figure:
                 self, lambda p: p * (girth, length, girth) * flip + places[side + root],
                 lambda p: _along(p[:, 1], **{side + name: stop for name, stop in stops.items()}), flip[0] < 0))
 
-        def rigid(bone, matrix, drop):
+        def rigid(bone, matrix, drop, twist=0):
             return Pair(lambda side, flip: Mount(
-                self, lambda p: p @ matrix.T * flip + places[side + bone] - (0, drop, 0),
+                self, lambda p: p @ (matrix @ rotation(yaw=twist * flip[0])).T * flip + places[side + bone] - (0, drop, 0),
                 lambda p: {side + bone: 1}, flip[0] < 0))
 
         self.arms = limb("Arm", build.arm_girth, build.arm, ForeArm=-0.31, Arm=-0.23)
@@ -133,6 +134,7 @@ class Figure:
         self.feet = rigid("Foot", np.diag([build.leg_girth, build.leg, build.leg_girth]), places["LeftFoot"][1])
         self.fists = rigid("Hand", np.eye(3) * build.hand, 0.05 * build.hand)
         self.grips = rigid("Hand", rotation(90), 0.05 * build.hand)
+        self.blades = rigid("Hand", rotation(90), 0.05 * build.hand, twist=-40)
 
     def add_piece(self, shape, paint, heights, weights):
         shape = Shape(shape.points, shape.faces[np.linalg.norm(shape.face_normals(), axis=1) > 1e-9])

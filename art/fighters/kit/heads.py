@@ -147,14 +147,14 @@ def lock(controls, width):
     return tube(controls, (width * 0.7, width, width * 0.75, 0), 4, 5, 0.5, unit(middle * (1, 0.3, 1)))
 
 
-def hair(f, colour, fringe=(), sweep=0.0, temples=0.0):
+def hair(f, colour, fringe=(), sweep=0.0, temples=0.0, under_hat=False):
     """A cap of hair, locks over the forehead at the `fringe` angles, and locks as long as `temples` by the cheeks."""
-    shapes = [shell(1.06, 58, 100, 135)]
+    shapes, root = [shell(1.06, 58, 100, 135)], 0.6 if under_hat else 1
     for angle in fringe:
         tip = (sweep, 0.16 - abs(angle) / 260, 1.0)
-        shapes.append(lock([(0, 1.02, 0.25), (sweep / 4, 0.95, 1.2), tip], 0.27).turned(yaw=angle))
+        shapes.append(lock([(0, root, 0.3), (sweep / 4, root * 0.95, 1.2), tip], 0.27).turned(yaw=angle))
     if temples:
-        shapes.append(lock([(0.6, 0.75, 0.4), (1.12, 0.2, 0.55), (0.78, -temples, 0.5)], 0.23).paired())
+        shapes.append(lock([(0.6, 0.75 * root, 0.4), (1.12, 0.2, 0.55), (0.78, -temples, 0.5)], 0.23).paired())
     f.head.add(join(shapes), shiny(colour))
 
 
@@ -177,9 +177,9 @@ def ponytail(f, paint, tie, length=2.2):
 
 
 def braids(f, colour, tie):
-    path = curve([(0.85, -0.3, -0.3), (1.3, -0.9, 0), (1.15, -1.8, 0.45)], 5)
+    path = curve([(0.85, -0.3, -0.3), (1.3, -0.8, 0.1), (1.1, -1.5, 0.75)], 5)
     f.head.add(join(ball(0.24, 0.28, 0.24, 5).at(*point) for point in path).paired(), shiny(colour))
-    f.head.add(spike([path[-1], path[-1] + (0, -0.7, 0.1)], 0.22).paired(), tie)
+    f.head.add(spike([path[-1], path[-1] + (0, -0.6, 0.35)], 0.22).paired(), tie)
 
 
 def beard(f, paint, length=1.0, width=1.0):
@@ -208,7 +208,7 @@ def goggles(f, lens, rim=GOLD, pitch=-36):
     def worn(shape):
         return shape.at(0, 0, 1.1).turned(yaw=21).paired().turned(pitch)
 
-    f.head.add(hoop(1.07, 0.09).turned(pitch * 0.8).at(y=0.1), "3a2a24")
+    f.head.add(hoop(1.1, 0.08).turned(pitch * 0.85).at(y=0.05), "3a2a24")
     f.head.add(worn(disc(0.37, 0.16, 10)), rim)
     f.head.add(worn(disc(0.27, 0.05, 10).at(z=0.14)), lens)
 

@@ -1,4 +1,4 @@
-"""Parts that several weapons share. Props stand along +Y from the grip, with their edge towards +Z."""
+"""Parts that several weapons share. Props stand along +Y from the grip and lie in the XY plane."""
 
 from .paint import LEATHER
 from .shapes import ball, box, drum, join, plate, solid, symmetric, tube

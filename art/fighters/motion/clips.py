@@ -106,15 +106,15 @@ DEFEAT = [
 POWER = [
     key(0.28, shift=(0, -0.2, 0), hips=(6, 0, 0), chest=(22, 0, 0), head=(24, 0, 0), left=(-0.2, -0.25, 0.5),
         right=(-0.1, -0.3, 0.5)),
-    blow(0.45, shift=(0, -0.04, 0.02), hips=(0, 0, 0), chest=(-18, 0, 0), head=(-20, 0, 0), left=(0.75, 0.3, 0.15),
-         right=(0.7, 0.45, 0.15), right_aim=(0, 0, 14), left_aim=(0, 35, 10), wind=38),
+    blow(0.45, shift=(0, -0.04, 0.02), hips=(0, 0, 0), chest=(-18, 0, 0), head=(-20, 0, 0), left=(0.75, -0.3, -0.15),
+         right=(0.75, -0.3, -0.15), right_aim=(-25, 0, 35), left_aim=(0, 35, 10), wind=38),
     key(0.8, chest=(-13, 0, 0), head=(-13, 0, 0), wind=22),
 ]
 
 
 def _victory(style):
     upright = dict(NEUTRAL, left_foot=(0.14, 0, 0.06, 0), right_foot=(0.14, 0, -0.06, 0), chest=(-9, 0, 0),
-                   head=(-9, 0, 0), shift=(0, -0.03, 0), left=(0.18, -0.68, 0.08), right=(0.45, 0.87, 0.15))
+                   head=(-9, 0, 0), shift=(0, -0.03, 0), left=(0.18, -0.68, 0.08), right=(0.35, 0.65, 0.66))
     return [key(0.22, shift=(0, -0.24, 0), chest=(20, 0, 0), head=(12, 0, 0), right=(0.2, -0.4, 0.4)),
             key(0.5, upright, style.victory, travel=(0, 0.22, 0), wind=-10),
             blow(0.7, travel=(0, 0, 0), shift=(0, -0.14, 0), wind=30),

@@ -13,6 +13,7 @@ class Style:
     attack: list
     special: list
     victory: dict = field(default_factory=dict)
+    glance: tuple = (0, -4, -3)  # the turn of the head in a portrait
 
 
 # Footwork and the turn of the body, shared by the styles.
@@ -40,12 +41,13 @@ FISTS = Style(
              blow(0.24, LEFT_LUNGE, left=(-0.05, 0.05, 1), right=(0.2, -0.3, 0.1)),
              key(0.46, LEAP, right=(0.4, 0.5, -0.3), left=(0, -0.1, 0.8)),
              blow(0.6, LANDING, right=(-0.1, -0.05, 1), left=(0.4, -0.4, -0.5)),
-             key(0.86, SETTLE, right=(-0.15, -0.25, 0.9))])
+             key(0.86, SETTLE, right=(-0.15, -0.25, 0.9))],
+    glance=(7, -3, 3))
 
 TWIN = Style(
     armed=("Left", "Right"),
-    stance=make_pose(**dict(GUARD, shift=(0, -0.14, 0), chest=(10, 4, 0)), left=(0.3, -0.4, 0.55),
-                     right=(0.55, -0.55, 0.1), left_aim=(35, 10, 25), right_aim=(40, 20, 50)),
+    stance=make_pose(**dict(GUARD, shift=(0, -0.14, 0), chest=(10, 4, 0)), left=(0.18, -0.4, 0.6),
+                     right=(0.42, -0.62, 0.2), left_aim=(25, 0, 12), right_aim=(45, 6, 36)),
     attack=[key(0.18, COIL, right=(0.6, 0.35, -0.2), right_aim=(-40, 0, 40)),
             blow(0.32, LUNGE, right=(-0.1, -0.05, 0.98), right_aim=(85, -10, 0), left=(0.5, -0.4, -0.4),
                  left_aim=(100, 110, 0)),
@@ -57,7 +59,8 @@ TWIN = Style(
                   left_aim=(85, -25, 0), right_aim=(85, -25, 0)),
              key(0.82, SETTLE, left=(0.7, -0.5, 0.2), right=(0.7, -0.5, 0.2), left_aim=(100, 75, 0),
                  right_aim=(100, 75, 0))],
-    victory=dict(left=(0.6, 0.7, 0.15), right=(0.6, 0.7, 0.15), left_aim=(0, 0, 20), right_aim=(0, 0, 20)))
+    victory=dict(left=(0.5, 0.55, 0.6), right=(0.5, 0.55, 0.6), left_aim=(20, 0, 20), right_aim=(20, 0, 20)),
+    glance=(6, -6, -7))
 
 _SLASH = [key(0.22, COIL, right=(0.45, 0.6, -0.15), right_aim=(-60, 0, 25), left=(0, -0.1, 0.7)),
           blow(0.38, LUNGE, right=(-0.1, -0.1, 0.95), right_aim=(78, -8, 0), left=(0.5, -0.5, -0.4)),
@@ -74,8 +77,8 @@ _SMASH = [key(0.16, CROUCH),
 BLADE = Style(
     armed=("Right",),
     stance=make_pose(**dict(GUARD, shift=(0, -0.06, 0), chest=(-3, 6, 0)), left=(0.2, -0.68, 0.05),
-                     right=(0.45, -0.55, 0.35), right_aim=(22, 20, 26)),
-    attack=_SLASH, special=_WHIRL, victory=dict(right_aim=(10, 0, 15)))
+                     right=(0.5, -0.62, 0.4), right_aim=(32, 14, 36)),
+    attack=_SLASH, special=_WHIRL, victory=dict(right_aim=(28, 0, 15)), glance=(-2, -5, 7))
 
 THRUST = replace(BLADE, attack=[
     key(0.2, COIL, right=(0.3, -0.3, -0.35), right_aim=(84, 0, 0), left=(0, 0, 0.8)),
@@ -84,27 +87,27 @@ THRUST = replace(BLADE, attack=[
 
 HEAVY = Style(
     armed=("Right",),
-    stance=make_pose(**dict(GUARD, shift=(0, -0.07, 0)), left=(0.3, -0.68, 0.3), right=(0.42, -0.62, 0.35),
-                     right_aim=(12, 10, 26)),
+    stance=make_pose(**dict(GUARD, shift=(0, -0.07, 0)), left=(0.3, -0.68, 0.3), right=(0.45, -0.62, 0.45),
+                     right_aim=(26, 10, 32)),
     attack=[replace(each, time=each.time * 1.25) for each in _SLASH], special=_SMASH,
-    victory=dict(right=(0.6, 0.6, 0.2), right_aim=(0, 0, 12)))
+    victory=dict(right=(0.45, 0.45, 0.7), right_aim=(16, 0, 12)), glance=(5, 0, -2))
 
 SHIELD = Style(
     armed=("Left", "Right"),
-    stance=make_pose(**dict(GUARD, hips=(2, -12, 0)), left=(0.15, -0.55, 0.5), left_aim=(-4, 14, 0),
+    stance=make_pose(**dict(GUARD, hips=(2, -12, 0)), left=(0.05, -0.58, 0.5), left_aim=(-4, -18, 0),
                      right=(0.35, -0.68, 0.25), right_aim=(40, 10, 15)),
     attack=[key(0.26, shift=(0, -0.18, -0.14), hips=(0, 12, 0), chest=(4, 22, 0), left=(0.1, -0.45, 0.2)),
-            blow(0.42, LEFT_LUNGE, left=(-0.2, -0.1, 0.92), left_aim=(4, -6, 0), right=(0.4, -0.5, -0.3)),
+            blow(0.42, LEFT_LUNGE, left=(-0.2, -0.1, 0.92), left_aim=(4, -18, 0), right=(0.4, -0.5, -0.3)),
             key(0.62, SETTLE, shift=(0, -0.22, 0.3))],
     special=[key(0.16, CROUCH),
              key(0.45, LEAP, left=(0.1, 0.75, 0.4), left_aim=(-50, 0, 0), right=(0.5, 0.6, 0)),
              blow(0.6, LANDING, chest=(22, -26, 0), left=(-0.25, -0.3, 0.9), left_aim=(8, 0, 0), right=(0.5, -0.4, -0.3)),
              key(0.92, SETTLE, left=(-0.25, -0.4, 0.82))],
-    victory=dict(left=(0.4, -0.55, 0.4), left_aim=(0, 30, 0)))
+    victory=dict(left=(0.4, -0.55, 0.4), left_aim=(0, -10, 0)))
 
 CASTER = Style(
     armed=("Right",),
-    stance=make_pose(**POISE, left=(0.4, -0.55, 0.42), right=(0.45, -0.45, 0.42), right_aim=(2, 0, 7)),
+    stance=make_pose(**POISE, left=(0.4, -0.55, 0.42), right=(0.55, -0.42, 0.55), right_aim=(11, 0, 15)),
     attack=[key(0.24, COIL, shift=(0, -0.08, -0.1), right=(0.45, 0.1, -0.05), right_aim=(-28, 0, 10), left=(0, 0, 0.8)),
             blow(0.4, LUNGE, shift=(0, -0.13, 0.2), right=(0, -0.05, 0.95), right_aim=(52, 0, 0), left=(0.6, -0.5, -0.3)),
             key(0.62, SETTLE, right_aim=(60, 0, 0))],
@@ -114,7 +117,7 @@ CASTER = Style(
              blow(0.6, LUNGE, travel=(0, 0, 0), chest=(12, -10, 0), right=(0, 0.05, 0.95), right_aim=(45, 0, 0),
                   left=(0.1, 0.1, 0.98)),
              key(0.9, SETTLE, right_aim=(52, 0, 0))],
-    victory=dict(right=(0.55, 0.55, 0.3), left=(0.7, -0.45, 0.25)))
+    victory=dict(right=(0.5, 0.4, 0.7), left=(0.7, -0.45, 0.25)), glance=(3, -6, 5))
 
 _TAKE_AIM = dict(shift=(0, -0.13, 0), hips=(0, -42, 0), chest=(0, -24, 0), left=(-0.05, 0.08, 1), left_aim=(0, 0, -8))
 BOW = Style(

@@ -42,12 +42,12 @@ def _backdrop(size, accent):
 def portrait(figure, mesh, size):
     """Head and shoulders, with the face well inside the circle that the interface crops to."""
     stance = nudged(figure.style.stance, wind=10)
-    stance.update(left=np.array([0.35, -0.85, 0.1]), head=np.array([3, -4, -3]))
+    stance.update(left=np.array([0.35, -0.85, 0.1]), head=np.array(figure.style.glance))
     frame = solve(figure, stance)
     points, normals = (each @ PORTRAIT_VIEW.T for each in skinned(mesh, figure.skeleton, frame))
     to_centre = figure.skeleton.head_centre - figure.skeleton.places["Head"]
     x, y, _ = PORTRAIT_VIEW @ (frame.places["Head"] + frame.turns["Head"] @ to_centre)
-    half = figure.build.head * 2.15
+    half = max(figure.build.head * 2.1, 0.355)
     window = (x - half * 0.97, y - half * 1.06, x + half * 1.03, y + half * 0.94)
     pixels = render(mesh, points, normals, window, size * SUPERSAMPLING, figure.accent)
     return _image(pixels[..., :3] + _backdrop(len(pixels), figure.accent) * (1 - pixels[..., 3:]))

@@ -2,11 +2,11 @@
 
 import numpy as np
 
-from kit.paint import rgb
+from kit.paint import lighter, rgb
 from kit.shapes import rotation, unit
 
-KEY_TURN = rotation(30, -32)  # takes the direction of the key light to +Z
-KEY_COLOUR, SKY, GROUND = np.array([0.86, 0.76, 0.6]), np.array([0.36, 0.39, 0.55]), np.array([0.2, 0.15, 0.22])
+KEY_TURN = rotation(34, -40)  # takes the direction of the key light to +Z
+KEY_COLOUR, SKY, GROUND = np.array([0.84, 0.73, 0.56]), np.array([0.32, 0.35, 0.54]), np.array([0.2, 0.15, 0.22])
 COOL_RIM = np.array([0.35, 0.55, 0.9])
 SHADOW_SIZE, GAMMA, FAR = 900, 2.2, -100.0
 
@@ -76,7 +76,7 @@ def _light(albedo, normals, sun, openness, accent):
     key = (0.62 * ramp(facing, 0.0, 0.3) + 0.45 * np.clip(facing, 0, 1)) * sun
     ambient = (GROUND + (SKY - GROUND) * (normals[:, 1:2] * 0.5 + 0.5)) * openness[:, None]
     gloss = 0.07 * ramp(normals @ unit(KEY_TURN[2] + (0, 0, 1)), 0.93, 0.99) * sun
-    rim = ramp(normals @ unit((-0.85, 0.3, -0.5)), 0.08, 0.42)[:, None] * rgb(accent) ** GAMMA * 0.8
+    rim = ramp(normals @ unit((-0.85, 0.3, -0.5)), 0.02, 0.3)[:, None] * rgb(lighter(accent, 0.25)) ** GAMMA
     rim += ramp(normals @ unit((0.7, 0.25, -0.7)), 0.1, 0.4)[:, None] * COOL_RIM * 0.3
     return albedo * (key[:, None] * KEY_COLOUR + ambient) + gloss[:, None] * albedo ** 0.3 + rim * (0.3 + albedo) * openness[:, None] ** 2
 
