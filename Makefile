@@ -3,7 +3,7 @@
 ARGS ?=
 SOURCES = $(shell find src tests benchmarks tools -name '*.cpp' -o -name '*.h')
 
-.PHONY: run build test bench gallery art format check-format setup clean
+.PHONY: run build test bench balance gallery art format check-format setup clean
 
 run: setup
 	cmake --preset release
@@ -22,6 +22,11 @@ test: check-format build
 
 bench: build
 	for program in build/release/*_bench; do SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null $$program $(ARGS) || exit; done
+
+balance: setup
+	cmake --preset release
+	cmake --build --preset release --target balance_report
+	build/release/balance_report resources/Data $(ARGS)
 
 format: setup
 	clang-format -i $(SOURCES)
