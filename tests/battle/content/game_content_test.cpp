@@ -3,6 +3,7 @@
 #include "battle/modes/practice.h"
 #include "battle/support/errors.h"
 #include "battle/support/seeded_random.h"
+#include "support/battle/shipped_content.h"
 #include "support/battle/test_content.h"
 
 #include <gmock/gmock.h>
@@ -233,7 +234,9 @@ void Mutate(json& document, SeededRandom& random) {
 }
 
 void ExpectPlayable(const GameContent& content) {
-    std::vector<const Campaign*> campaigns = {&content.Campaign, &content.OtherCampaigns.front()};
+    std::vector<const Campaign*> campaigns = {&content.Campaign};
+    for (const Campaign& other : content.OtherCampaigns)
+        campaigns.push_back(&other);
     for (const PracticeFight& fight : Practice::Catalog(campaigns, content.Events, content.Challenges, content.Raids)) {
         EXPECT_EQ(fight.Enemies().size(), fight.Ids.size());
         if (fight.Campaign)
@@ -244,6 +247,10 @@ void ExpectPlayable(const GameContent& content) {
     EXPECT_FALSE(content.Events.On(Events::FirstDay).empty());
     EXPECT_EQ(content.Arena.Ground(1), Arena::Grounds);
     EXPECT_FALSE(content.Arena.ComputerFight(content.Arena.Size, 1).Squad.empty());
+}
+
+TEST(GameContent, TheShippedFilesLoadAndPlay) {
+    ExpectPlayable(*GameContent::Load(Testing::ShippedContentFile));
 }
 
 TEST(GameContent, MutatedFilesLoadAndPlayOrGiveAFormatError) {
