@@ -1,0 +1,71 @@
+// What a click costs a late-game player: applying an action, and writing and reading their progress.
+#include "support/battle/test_player.h"
+#include "support/common/test_files.h"
+
+#include <benchmark/benchmark.h>
+
+namespace Quenvarrith {
+namespace {
+
+/// Owns every fighter of the shipped game and has played for some weeks.
+struct LateGame {
+    LateGame() {
+        for (const CharacterDefinition& fighter : Content->Roster.Characters)
+            Progress.For(fighter.Id) = {.Id = fighter.Id, .Level = 50, .Unlocked = true, .AbilityLevels = {3, 3, 3}};
+        Testing::RandomPlayer player(*Content, 1);
+        player.Play(Progress, 20'000);
+        Now = player.Now();
+        Progress.StockShop(Content->Roster, 1);
+    }
+
+    std::unique_ptr<GameContent> Content =
+        GameContent::Load([](const std::string& name) { return Testing::ReadResource("Data/" + name + ".json"); });
+    PlayerProgress Progress = Testing::VeteranPlayer(*Content);
+    GameTime Now;
+};
+
+const LateGame& Game() {
+    static const LateGame game;
+    return game;
+}
+
+void ApplyAction(benchmark::State& state, const GameAction& action) {
+    const LateGame& game = Game();
+    PlayerProgress progress = game.Progress;
+    for (auto _ : state) {
+        // Whatever the measured actions use up.
+        progress.Gold = progress.Training = progress.SummonStones = 1'000'000;
+        progress.Energy = 100;
+        progress.For("kaze").Level = 1;
+        progress.ShopRefreshes = 0;
+        progress.MissionWins.clear();
+        progress.DailyClaimed.clear();
+        progress.LoginDay.reset();
+        if (!Actions::Apply(progress, *game.Content, action, game.Now, 1).Ok)
+            return state.SkipWithError("the action was refused");
+    }
+}
+BENCHMARK_CAPTURE(ApplyAction, Upgrade, {Actions::Upgrade, "kaze"})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ApplyAction, Summon, {Actions::Summon})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ApplyAction, RefreshShop, {Actions::RefreshShop})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ApplyAction, ClaimAll, {Actions::ClaimAll})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ApplyAction, FiveAutoWins, {Actions::AutoMission, {}, 1, 5, false, {{"kaze", "lumae"}}})
+    ->Unit(benchmark::kMicrosecond);
+
+void WriteProgress(benchmark::State& state) {
+    const PlayerProgress& progress = Game().Progress;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(progress.ToJson());
+    state.counters["bytes"] = static_cast<double>(progress.ToJson().size());
+}
+BENCHMARK(WriteProgress)->Unit(benchmark::kMicrosecond);
+
+void ParseProgress(benchmark::State& state) {
+    const std::string text = Game().Progress.ToJson();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PlayerProgress::Parse(text, Game().Content->Roster));
+}
+BENCHMARK(ParseProgress)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace Quenvarrith

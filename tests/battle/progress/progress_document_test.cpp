@@ -1,0 +1,160 @@
+#include "support/battle/progress_fixture.h"
+
+#include "battle/support/json.h"
+#include "battle/support/lists.h"
+
+namespace Quenvarrith {
+namespace {
+
+using namespace Testing;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// Whether `whole` has the values of `part`, and perhaps more members and elements.
+bool Holds(const JsonNode& whole, const JsonNode& part) {
+    const auto number = [](const JsonNode& node) {
+        return node.Kind == JsonNode::Type::Fraction ? node.Fraction : static_cast<double>(node.Integer);
+    };
+    return whole.Key == part.Key && whole.Text == part.Text && number(whole) == number(part) &&
+           AllOf(part.Children, [&](const JsonNode& wanted) {
+               return AnyOf(whole.Children, [&](const JsonNode& child) { return Holds(child, wanted); });
+           });
+}
+
+class ProgressDocumentTest : public ProgressFixture {
+protected:
+    PlayerProgress Read(std::string_view text) { return PlayerProgress::TryParse(text, roster).value(); }
+};
+
+TEST_F(ProgressDocumentTest, WritesTheServersKeysInTheServersOrder) {
+    std::string keys;
+    for (const JsonNode root = JsonNode::Parse(progress.ToJson()); const JsonNode& member : root.Children)
+        keys += member.Key + ' ';
+    EXPECT_EQ(keys, "Training Pieces AbilityScrolls SummonStones Gold ShopStock ShopRefreshes ShopBought MissionsCleared "
+                    "SidesCleared Totals AchievementsClaimed Campaigns PlayerXp XpTable Energy EnergyCounted DailyDay "
+                    "RefreshPeriod DailyCounts DailyClaimed LoginDay EnergyGiftPeriod LoginClaims LoginMonth "
+                    "LoginMonthClaims TutorialStep TutorialSeen Cosmetics NameColor Title Frame ChestClaims BattleSeed "
+                    "MissionUnderway CampaignUnderway MissionWins RaidEnergy RaidEnergyCounted ArenaMedals EmberCores "
+                    "ArenaCleared ArenaDefense ArenaAttacks ArenaReadyAt ArenaFight ArenaRank ArenaBestRank "
+                    "ArenaPaidMedals ArenaPaidRank RaidMarks RaidsCleared Run ChallengeBest ChallengeTries "
+                    "ChallengeUnderway ChallengeTierUnderway EventRuns Activity EventRun EventPoints EventBest "
+                    "EventTries EventUnderway EventTierUnderway BlitzPoints BlitzStreak BlitzBest Rival BlitzOffers "
+                    "BlitzRestUntil BlitzWeek BlitzWeekPoints BlitzMilestonesClaimed BlitzSquad SavedTeams Fighters ");
+    EXPECT_THAT(progress.ToJson(), HasSubstr(R"("XpTable":3,"Energy":24,"EnergyCounted":639279684000000000,)"
+                                             R"("DailyDay":"2026-10-19","RefreshPeriod":"2026-10-19 0",)"
+                                             R"("DailyCounts":{},"DailyClaimed":[],"LoginDay":null,)"));
+}
+
+TEST_F(ProgressDocumentTest, APlayedProgressReadsBackEqual) {
+    progress = VeteranPlayer(content);
+    RandomPlayer(content, 1).Play(progress, 1500);
+    progress.Run.Health["kaze"] = 1.0f / 3;
+    progress.Sanitize(roster);
+    EXPECT_TRUE(Read(progress.ToJson()) == progress);
+}
+
+TEST_F(ProgressDocumentTest, AnUnreadableTextIsANewGameButCanBeToldFromNoText) {
+    const PlayerProgress fresh = PlayerProgress::NewGame(roster);
+    for (const char* text : {"", "null"})
+        EXPECT_TRUE(Read(text) == fresh) << text;
+    for (const char* text : {"{", "[]", R"({"Gold":"lots"})", R"({"Gold":null})", R"({"Gold":2147483648})"}) {
+        EXPECT_FALSE(PlayerProgress::TryParse(text, roster)) << text;
+        EXPECT_TRUE(PlayerProgress::Parse(text, roster) == fresh) << text;
+    }
+}
+
+TEST_F(ProgressDocumentTest, FighterRecordsKeepTheirAddressesThroughQueriesCopiesAndResets) {
+    const FighterProgress& lumae = progress.For("lumae");
+    FighterProgress& oru = progress.For("oru");
+    oru.Scales = 9;
+    progress.CampaignBoost = 2;
+
+    const PlayerProgress other = Read(R"({"Fighters":[{"Id":"lumae","Rank":4}]})");
+    progress.CopyFrom(other);
+    EXPECT_EQ(progress.ToJson(), other.ToJson());
+    EXPECT_EQ(progress.CampaignBoost, 2);
+    EXPECT_EQ(lumae.Rank, 4);
+    EXPECT_EQ(oru, FighterProgress{.Id = "oru"});
+
+    Do({Actions::Reset});
+    progress.Owned(roster);
+    EXPECT_EQ(&progress.For("lumae"), &lumae);
+    EXPECT_EQ(&progress.For("oru"), &oru);
+}
+
+TEST_F(ProgressDocumentTest, ConvertsOlderGearAndScrolls) {
+    progress = Read(R"({"Pieces":[3,0,0,0,0,0],"GearParts":12,"Scrolls":7,"AbilityScrolls":[1],
+                        "Fighters":[{"Id":"marrow","GearTier":4}]})");
+    const auto held = [&](GearGrade grade, Role role, GearPiece piece) {
+        return progress.Pieces[GearKind{grade, role, piece}.Index()];
+    };
+    EXPECT_EQ(held(GearGrade::Common, Role::Healer, GearPiece::Wraps), 5);
+    EXPECT_EQ(held(GearGrade::Rare, Role::Tank, GearPiece::Emblem), 2);
+    EXPECT_EQ(held(GearGrade::Common, Role::Tank, GearPiece::Wraps), 0);
+    EXPECT_THAT(progress.AbilityScrolls, ElementsAre(8, 7, 7, 7));
+}
+
+TEST_F(ProgressDocumentTest, ConvertsOlderExperienceCurves) {
+    const std::pair<const char*, int> cases[] = {
+        {R"({"PlayerXp":36})", 0},
+        {R"({"PlayerXp":37})", 40},
+        {R"({"XpTable":1,"PlayerXp":186})", 70}, // 102 to level 2, then half of 168.
+        {R"({"XpTable":2,"PlayerXp":232})", 70}, // 127 to level 2, then half of 210.
+        {R"({"XpTable":2,"PlayerXp":2147483647})", 137353},
+        {R"({"XpTable":3,"PlayerXp":-5})", 0},
+        {R"({"Fighters":[{"Id":"gone","Level":10,"Unlocked":true},{"Id":"oru","Level":50}]})", 2095},
+    };
+    for (const auto& [text, xp] : cases)
+        EXPECT_EQ(Read(text).PlayerXp, xp) << text;
+}
+
+TEST_F(ProgressDocumentTest, RepairsADamagedDocumentToTheSoundOne) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"TrialsCleared":12,"Campaigns":{"anvil":{"TrialsCleared":2},"":{}}})",
+         R"({"MissionsCleared":12,"Campaigns":{"anvil":{"MissionsCleared":2}}})"},
+        {R"({"Gold":-1,"Energy":5000,"RaidEnergy":51,"CampaignBoost":2,"LoginMonthClaims":40,"BlitzStreak":3})",
+         R"({"Energy":999,"LoginMonthClaims":31,"BlitzStreak":3,"BlitzBest":3})"},
+        {R"({"Fighters":null,"Pieces":null,"Run":{"Health":null},"Totals":{"raid":0},"DailyClaimed":[null]})", "{}"},
+        {R"({"Fighters":[null,{"Id":"gone"},{"Id":"oru","Level":75,"GearTier":10,"GearSlots":5,"AbilityLevels":[9,0,3]},
+             {"Id":"oru"},{"Id":"sable","GearTier":9,"GearSlots":193,"Rank":0,"AbilityLevels":null}]})",
+         R"({"Fighters":[{"Id":"oru","Level":60,"GearTier":10,"AbilityLevels":[5,1]},
+             {"Id":"sable","GearTier":9,"GearSlots":1}]})"},
+        {R"({"Run":{"Raid":1,"Health":{"kaze":2,"gone":1},"Energy":{"kaze":[-1,2],"vex":null},"Awakening":{"vex":101}}})",
+         R"({"Run":{"Raid":1,"Health":{"kaze":1},"Energy":{"kaze":[0,2]},"Awakening":{"vex":100}}})"},
+        {R"({"Run":{"Raid":1,"Stage":-1}})", "{}"},
+        {R"({"Cosmetics":["frame-gold","gone","frame-gold"],"Title":"frame-gold","Frame":"frame-gold",
+             "NameColor":"color-gold"})",
+         R"({"Cosmetics":["frame-gold"],"Frame":"frame-gold"})"},
+        {R"({"ChallengeBest":{"pieces":3,"gear-tank":5},"ChallengeUnderway":"pieces"})",
+         R"({"ChallengeBest":{"gear-tank":5,"gear-brawler":3,"gear-healer":3,"gear-speedster":3,"gear-controller":3}})"},
+        {R"({"EventRuns":{"old":{}},"EventRun":"a@b","EventPoints":40,"EventBest":-1,"EventUnderway":"a",
+             "EventTierUnderway":1})",
+         R"({"EventRuns":{"a@b":{"Points":40}}})"},
+        {R"({"DailyDay":"2026-10-19","Activity":{"2026-10-10":{},"2026-10-11":null,"soon":{},"2027-01-01":{}}})",
+         R"({"DailyDay":"2026-10-19","Activity":{"2026-10-11":{},"2027-01-01":{}}})"},
+        {R"({"BlitzOffers":[{"Squad":["oru"]},{"Squad":["gone"]},null,{"Squad":["vex"]}],"Rival":{"Squad":["oru"]}})",
+         R"({"BlitzOffers":[{"Squad":["oru"]},{"Squad":["vex"]}]})"},
+        {R"({"BlitzOffers":[{"Squad":["oru"]},{"Squad":["oru"]},{"Squad":["oru"]},{"Squad":["oru"]}],
+             "BlitzSquad":["kaze"]})",
+         "{}"},
+        {R"({"SavedTeams":[null,["gone"],["vex","gone","vex","oru"]],"ArenaFight":{"Squad":[{"Id":"gone"}]}})",
+         R"({"SavedTeams":[["vex","oru"]]})"},
+        {R"({"ShopStock":[{"Id":"a","Item":3,"Amount":1,"Cost":1}]})", "{}"},
+        {R"({"ShopStock":[{"Id":"a","Item":1,"Amount":1,"Cost":1},{"Id":"b","Item":9,"Amount":1,"Cost":1}]})", "{}"},
+    };
+    for (const auto& [damaged, sound] : cases) {
+        const std::string repaired = Read(damaged).ToJson();
+        EXPECT_EQ(repaired, Read(sound).ToJson()) << damaged;
+        EXPECT_TRUE(Holds(JsonNode::Parse(repaired), JsonNode::Parse(sound))) << "too much was dropped: " << damaged;
+    }
+}
+
+TEST_F(ProgressDocumentTest, APlayerWhoHasPlayedSkipsTheTutorial) {
+    EXPECT_EQ(progress.TutorialStep, 0);
+    progress = Read(R"({"LoginClaims":1,"TutorialSeen":["arena"]})");
+    EXPECT_EQ(progress.TutorialStep, 100);
+    EXPECT_THAT(progress.TutorialSeen, ElementsAre("arena", "upgrade", "challenges", "raids", "blitz", "events", "chat"));
+}
+
+} // namespace
+} // namespace Quenvarrith
