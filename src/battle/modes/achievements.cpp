@@ -22,7 +22,7 @@ int Progress(const Achievement& chain, PlayerProgress& progress, const GameConte
     case AchievementMeasure::FightersOwned: return static_cast<int>(progress.Owned(content.Roster).size());
     case AchievementMeasure::TeamOwned:
         return CountIf(content.Roster.Characters, [&](const CharacterDefinition& fighter) {
-            return EnumNames(fighter.Faction)[static_cast<int>(fighter.Faction)] == chain.Key &&
+            return NameOf(fighter.Faction) == chain.Key &&
                    progress.Owns(fighter.Id);
         });
     case AchievementMeasure::TopLevel: return Top(progress, &FighterProgress::Level);
