@@ -22,8 +22,7 @@ int Progress(const Achievement& chain, PlayerProgress& progress, const GameConte
     case AchievementMeasure::FightersOwned: return static_cast<int>(progress.Owned(content.Roster).size());
     case AchievementMeasure::TeamOwned:
         return CountIf(content.Roster.Characters, [&](const CharacterDefinition& fighter) {
-            return NameOf(fighter.Faction) == chain.Key &&
-                   progress.Owns(fighter.Id);
+            return NameOf(fighter.Faction) == chain.Key && progress.Owns(fighter.Id);
         });
     case AchievementMeasure::TopLevel: return Top(progress, &FighterProgress::Level);
     case AchievementMeasure::TopRank: return Top(progress, &FighterProgress::Rank);

@@ -54,7 +54,8 @@ TEST_F(DailiesTest, TheCalendarCountsClaimsAndItsLastDayNeedsAnOwnedFighter) {
     EXPECT_EQ(progress.EmberCores, 3 * 5 + 150);
 
     EXPECT_EQ(Dailies::LoginReward(30, 31), (DailyReward{.Scrolls = {{0, 0, 0, 30}}, .EmberCores = 5, .Xp = 50}));
-    EXPECT_EQ(Dailies::LoginReward(28, 30), (DailyReward{.SummonStones = 15, .ArenaMedals = 30, .EmberCores = 80, .Xp = 200}));
+    EXPECT_EQ(Dailies::LoginReward(28, 30),
+              (DailyReward{.SummonStones = 15, .ArenaMedals = 30, .EmberCores = 80, .Xp = 200}));
     EXPECT_EQ(Dailies::LoginReward(28, 28).Xp, 400);
 }
 
@@ -64,8 +65,9 @@ TEST_F(AchievementsTest, MeasuresTheProgress) {
     progress.ArenaBestRank = content.Arena.Size - 1;
     progress.Campaigns["champions"].MissionsCleared = 2;
     const std::pair<const char*, int> cases[] = {
-        {"player-level", 1}, {"story-main", 0}, {"story-champions", 2}, {"fighters", 6}, {"team-champions", 1},
-        {"team-hollow", 0},  {"level", 12},     {"rank", 2},            {"gear", 3},     {"arena-rank", 2},
+        {"player-level", 1},   {"story-main", 0},  {"story-champions", 2}, {"fighters", 6},
+        {"team-champions", 1}, {"team-hollow", 0}, {"level", 12},          {"rank", 2},
+        {"gear", 3},           {"arena-rank", 2},
     };
     for (const auto& [id, value] : cases)
         EXPECT_EQ(Achievements::Progress(*Achievements::Find(id), progress, content), value) << id;

@@ -20,7 +20,7 @@ struct Case {
 // The three steps of a case, over the progress p, the action a and the result r.
 #define GIVEN(...) []([[maybe_unused]] PlayerProgress& p) { __VA_ARGS__; }
 #define UNLESS(...) []([[maybe_unused]] PlayerProgress& p, [[maybe_unused]] GameAction& a) { __VA_ARGS__; }
-#define THEN(...) \
+#define THEN(...)                                                                                                      \
     []([[maybe_unused]] PlayerProgress& p, [[maybe_unused]] const ActionResult& r) -> bool { return __VA_ARGS__; }
 
 const PlayerProgress::Ids Trio = {"kaze", "dorrun", "lumae"};

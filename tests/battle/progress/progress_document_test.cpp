@@ -30,16 +30,17 @@ TEST_F(ProgressDocumentTest, WritesTheServersKeysInTheServersOrder) {
     std::string keys;
     for (const JsonNode root = JsonNode::Parse(progress.ToJson()); const JsonNode& member : root.Children)
         keys += member.Key + ' ';
-    EXPECT_EQ(keys, "Training Pieces AbilityScrolls SummonStones Gold ShopStock ShopRefreshes ShopBought MissionsCleared "
-                    "SidesCleared Totals AchievementsClaimed Campaigns PlayerXp XpTable Energy EnergyCounted DailyDay "
-                    "RefreshPeriod DailyCounts DailyClaimed LoginDay EnergyGiftPeriod LoginClaims LoginMonth "
-                    "LoginMonthClaims TutorialStep TutorialSeen Cosmetics NameColor Title Frame ChestClaims BattleSeed "
-                    "MissionUnderway CampaignUnderway MissionWins RaidEnergy RaidEnergyCounted ArenaMedals EmberCores "
-                    "ArenaCleared ArenaDefense ArenaAttacks ArenaReadyAt ArenaFight ArenaRank ArenaBestRank "
-                    "ArenaPaidMedals ArenaPaidRank RaidMarks RaidsCleared Run ChallengeBest ChallengeTries "
-                    "ChallengeUnderway ChallengeTierUnderway EventRuns Activity EventRun EventPoints EventBest "
-                    "EventTries EventUnderway EventTierUnderway BlitzPoints BlitzStreak BlitzBest Rival BlitzOffers "
-                    "BlitzRestUntil BlitzWeek BlitzWeekPoints BlitzMilestonesClaimed BlitzSquad SavedTeams Fighters ");
+    EXPECT_EQ(keys,
+              "Training Pieces AbilityScrolls SummonStones Gold ShopStock ShopRefreshes ShopBought MissionsCleared "
+              "SidesCleared Totals AchievementsClaimed Campaigns PlayerXp XpTable Energy EnergyCounted DailyDay "
+              "RefreshPeriod DailyCounts DailyClaimed LoginDay EnergyGiftPeriod LoginClaims LoginMonth "
+              "LoginMonthClaims TutorialStep TutorialSeen Cosmetics NameColor Title Frame ChestClaims BattleSeed "
+              "MissionUnderway CampaignUnderway MissionWins RaidEnergy RaidEnergyCounted ArenaMedals EmberCores "
+              "ArenaCleared ArenaDefense ArenaAttacks ArenaReadyAt ArenaFight ArenaRank ArenaBestRank "
+              "ArenaPaidMedals ArenaPaidRank RaidMarks RaidsCleared Run ChallengeBest ChallengeTries "
+              "ChallengeUnderway ChallengeTierUnderway EventRuns Activity EventRun EventPoints EventBest "
+              "EventTries EventUnderway EventTierUnderway BlitzPoints BlitzStreak BlitzBest Rival BlitzOffers "
+              "BlitzRestUntil BlitzWeek BlitzWeekPoints BlitzMilestonesClaimed BlitzSquad SavedTeams Fighters ");
     EXPECT_THAT(progress.ToJson(), HasSubstr(R"("XpTable":3,"Energy":24,"EnergyCounted":639279684000000000,)"
                                              R"("DailyDay":"2026-10-19","RefreshPeriod":"2026-10-19 0",)"
                                              R"("DailyCounts":{},"DailyClaimed":[],"LoginDay":null,)"));
@@ -153,7 +154,8 @@ TEST_F(ProgressDocumentTest, APlayerWhoHasPlayedSkipsTheTutorial) {
     EXPECT_EQ(progress.TutorialStep, 0);
     progress = Read(R"({"LoginClaims":1,"TutorialSeen":["arena"]})");
     EXPECT_EQ(progress.TutorialStep, 100);
-    EXPECT_THAT(progress.TutorialSeen, ElementsAre("arena", "upgrade", "challenges", "raids", "blitz", "events", "chat"));
+    EXPECT_THAT(progress.TutorialSeen,
+                ElementsAre("arena", "upgrade", "challenges", "raids", "blitz", "events", "chat"));
 }
 
 } // namespace

@@ -22,7 +22,8 @@ bool IsSound(const PlayerProgress& p) {
                Within(record.Rank, 1, 7) && record.Scales >= 0 &&
                AllOf(record.AbilityLevels, [](int level) { return Within(level, 1, 5); });
     };
-    const std::array wallet = {p.Training, p.Gold, p.SummonStones, p.EmberCores, p.ArenaMedals, p.RaidMarks, p.BlitzPoints};
+    const std::array wallet = {p.Training,    p.Gold,      p.SummonStones, p.EmberCores,
+                               p.ArenaMedals, p.RaidMarks, p.BlitzPoints};
     return !AnyOf(wallet, owed) && !AnyOf(p.Pieces, owed) && !AnyOf(p.AbilityScrolls, owed) &&
            Within(p.Energy, 0, 999) && Within(p.RaidEnergy, 0, 50) && AllOf(p.Fighters, inRange);
 }
@@ -30,8 +31,16 @@ bool IsSound(const PlayerProgress& p) {
 /// Replaces one value of a document, or else damages its syntax.
 void Mutate(std::string& text, SeededRandom& random) {
     static const std::vector<std::string> Numbers = {"0", "-1", "1", "7", "61", "2147483647", "-2147483648"};
-    static const std::vector<std::string> Others = {
-        "null", "null", "[]", "{}", "[null]", "\"\"", "\"kaze\"", "1e39", "9223372036854775807", "-9223372036854775808"};
+    static const std::vector<std::string> Others = {"null",
+                                                    "null",
+                                                    "[]",
+                                                    "{}",
+                                                    "[null]",
+                                                    "\"\"",
+                                                    "\"kaze\"",
+                                                    "1e39",
+                                                    "9223372036854775807",
+                                                    "-9223372036854775808"};
     const std::size_t at = random.Next(static_cast<int>(text.size()));
     const std::size_t colon = text.find(':', at);
     if (colon == std::string::npos || random.Next(50) == 0) {

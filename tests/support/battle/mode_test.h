@@ -1,17 +1,15 @@
 // The fixture of the game modes' tests: a new player who has opened every mode.
 #pragma once
 
-#include "battle/progress/player_progress.h"
 #include "battle/support/errors.h"
-#include "support/battle/test_content.h"
-
-#include <gmock/gmock.h>
+#include "support/battle/progress_fixture.h"
 
 namespace Quenvarrith::Testing {
 
-class ModeTest : public testing::Test {
+class ModeTest : public ProgressFixture {
 protected:
     ModeTest() {
+        now = GameTime::From(2026, 10, 19, 12); // A Monday.
         progress.MissionsCleared = Raids::UnlockAfterMissions;
         progress.Tick(now);
     }
@@ -25,11 +23,6 @@ protected:
         }
         return "";
     }
-
-    const GameContent& content = TestContent();
-    const Roster& roster = content.Roster;
-    PlayerProgress progress = PlayerProgress::NewGame(roster);
-    GameTime now = GameTime::From(2026, 10, 19, 12); ///< A Monday.
 };
 
 } // namespace Quenvarrith::Testing
