@@ -28,6 +28,11 @@ balance: setup
 	cmake --build --preset release --target balance_report
 	build/release/balance_report resources/Data $(ARGS)
 
+# Debian's Python, which is the one that sees Debian's packages.
+art:
+	@tools/setup.sh art
+	for script in art/*/bake.py; do /usr/bin/python3 $$script || exit; done
+
 format: setup
 	clang-format -i $(SOURCES)
 

@@ -10,7 +10,7 @@ build=(
     libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libssl-dev
     python3 librsvg2-bin xvfb xauth xdotool
 )
-art=(blender python3-numpy python3-pil librsvg2-bin vorbis-tools xvfb xauth)
+art=(python3-numpy python3-pil python3-moderngl libegl-mesa0 libgl1-mesa-dri librsvg2-bin fonts-league-spartan vorbis-tools)
 web=(emscripten chromium)
 
 case "${1:-build}" in

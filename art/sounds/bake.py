@@ -94,12 +94,18 @@ SOUNDS = {
     "close": lambda: mix((0, 0.4, whoosh([1800, 600], 0.09)), (0.04, 1, wood(587))),
     "saved": lambda: room(tune(bell, "A5 D6", 0.09, 0.4), 0.4),
     "claim": lambda: jingle((0, 1, tune(bell, "D5 A5 D6 F#6", 0.055, 0.45)), (0.15, 0.25, sparkle(0.25, 5))),
-    "buy": lambda: room(mix((0, 0.5, tune(metal, "A6 E7 B6", 0.045, 0.14)), (0.13, 1, tune(bell, "A5 E6", 0.07, 0.5))), 0.4),
+    "buy": lambda: room(
+        mix((0, 0.5, tune(metal, "A6 E7 B6", 0.045, 0.14)), (0.13, 1, tune(bell, "A5 E6", 0.07, 0.5))), 0.4
+    ),
     "upgrade": lambda: jingle((0, 1, tune(zither, "D4 A4 D5", 0.07, 0.5))),
     "levelup": lambda: jingle((0, 1, tune(zither, "D4 F#4 A4 D5", 0.055, 0.5)), (0.22, 0.8, bell(1175))),
     "skillup": lambda: jingle((0, 0.6, rise(0.22)), (0.14, 0.7, tune(bell, "E5 A5 B5 E6", 0.05, 0.6))),
-    "equip": lambda: room(mix((0, 0.7, drum(150, 0.1)), (0, 0.3, metal(900, 0.1)), (0.08, 0.5, metal(1320, 0.25))), 0.3),
-    "gearup": lambda: jingle((0, 0.6, tune(metal, "A5 A5", 0.15, 0.3)), (0.3, 0.7, drum(110)), (0.3, 0.5, tune(bell, "D5 A5 D6", 0.04, 0.9))),
+    "equip": lambda: room(
+        mix((0, 0.7, drum(150, 0.1)), (0, 0.3, metal(900, 0.1)), (0.08, 0.5, metal(1320, 0.25))), 0.3
+    ),
+    "gearup": lambda: jingle(
+        (0, 0.6, tune(metal, "A5 A5", 0.15, 0.3)), (0.3, 0.7, drum(110)), (0.3, 0.5, tune(bell, "D5 A5 D6", 0.04, 0.9))
+    ),
     "rankup": lambda: fanfare(0.1, "A4 D5 E5 A5", "D4 A4 D5 F#5"),
     "unlock": lambda: fanfare(0.15, "D5 E5 F#5 A5 B5 D6", "D3 D4 F#4 A4 E5"),
     "playerlevel": lambda: fanfare(0, "D5 F#5 A5", "A3 D4 F#4 D5"),
@@ -107,16 +113,28 @@ SOUNDS = {
     "victory": victory,
     "defeat": defeat,
     "awaken": awaken,
-    "fight": lambda: jingle((0, 0.7, drum(100)), (0.13, 0.7, drum(100)), (0.3, 1, drum(72, 0.6)), (0.3, 1, gong(165, 1.4))),
+    "fight": lambda: jingle(
+        (0, 0.7, drum(100)), (0.13, 0.7, drum(100)), (0.3, 1, drum(72, 0.6)), (0.3, 1, gong(165, 1.4))
+    ),
     "ready": lambda: jingle((0, 0.3, rise(0.14)), (0.08, 0.7, tune(bell, "A5 E6 A6", 0.06, 0.6))),
-    "heal": lambda: jingle((0, 0.5, swell(tone(587, 0.5) + tone(880, 0.5), 0.3)), (0.03, 0.5, tune(bell, "F#5 A5 D6", 0.08, 0.5))),
+    "heal": lambda: jingle(
+        (0, 0.5, swell(tone(587, 0.5) + tone(880, 0.5), 0.3)), (0.03, 0.5, tune(bell, "F#5 A5 D6", 0.08, 0.5))
+    ),
     "cleanse": lambda: jingle((0, 0.6, whoosh([1500, 6000], 0.35)), (0.05, 0.4, sparkle(0.25, 7))),
-    "shield": lambda: room(mix((0, 0.6, swell(tone([196, 294, 294], 0.4, [1, 0.5, 0.4]), 0.2)), (0.05, 0.4, metal(880, 0.5))), 0.5),
-    "buff": lambda: room(mix((0, 0.5, swell(tone([392, 880], 0.22, [1, 0.3]), 0.7)), (0.16, 0.6, bell(880, 0.35))), 0.4),
+    "shield": lambda: room(
+        mix((0, 0.6, swell(tone([196, 294, 294], 0.4, [1, 0.5, 0.4]), 0.2)), (0.05, 0.4, metal(880, 0.5))), 0.5
+    ),
+    "buff": lambda: room(
+        mix((0, 0.5, swell(tone([392, 880], 0.22, [1, 0.3]), 0.7)), (0.16, 0.6, bell(880, 0.35))), 0.4
+    ),
     "debuff": lambda: room(swell(tone([494, 208], 0.38, [1, 0.3, 0.3]) + tone([523, 220], 0.38), 0.15), 0.4),
     "resisted": lambda: room(mix((0, 0.6, metal(740, 0.16)), (0, 1, wood(370, 0.12))), 0.25),
-    "stun": lambda: room(mix((0, 0.8, wood(330, 0.15)), (0.04, 0.6, struck(tremble(tone([1320, 1100] * 4, 0.65), 11)))), 0.4),
-    "defeated": lambda: room(mix((0, 0.5, whoosh([1200, 200], 0.35, 0.2)), (0.2, 1, drum(70, 0.45)), (0.37, 0.4, drum(85, 0.2))), 0.6),
+    "stun": lambda: room(
+        mix((0, 0.8, wood(330, 0.15)), (0.04, 0.6, struck(tremble(tone([1320, 1100] * 4, 0.65), 11)))), 0.4
+    ),
+    "defeated": lambda: room(
+        mix((0, 0.5, whoosh([1200, 200], 0.35, 0.2)), (0.2, 1, drum(70, 0.45)), (0.37, 0.4, drum(85, 0.2))), 0.6
+    ),
     "power": power,
 }
 

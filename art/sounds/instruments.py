@@ -85,7 +85,9 @@ def void(seconds):
 
 
 def wind(seconds):
-    return mix((0, 0.8, whoosh([700, 2200, 900], seconds, 0.25)), (0, 0.5, swell(noise([900, 1700, 1200], seconds, 0.1))))
+    return mix(
+        (0, 0.8, whoosh([700, 2200, 900], seconds, 0.25)), (0, 0.5, swell(noise([900, 1700, 1200], seconds, 0.1)))
+    )
 
 
 LOOKS = [lightning, fire, water, stone, void, wind]
