@@ -58,26 +58,37 @@ void BuildStyleAndLayOut(benchmark::State& state) {
 }
 BENCHMARK(BuildStyleAndLayOut)->Unit(benchmark::kMillisecond);
 
-/// Everything up to the canvas's `End`, which is the driver's part.
+/// Everything up to the canvas's `End`, which is the driver's part. With the argument 1 the label also changes its
+/// size in every frame, so that the page is laid out again.
 void FrameWithOneChangedLabel(benchmark::State& state) {
     Testing::OpenTestWindow();
     Panel panel(LargeSheet());
     const LabelRef label = panel.Root()->Add(LargePage())->Find("power")->As<Label>();
     Canvas canvas;
+    const bool resizes = state.range(0) != 0;
+    if (resizes)
+        label->Style().Set("align-self", "start");
     int power = 0;
-    for (auto _ : state) {
-        label->SetText("Power " + std::to_string(++power));
+    const auto frame = [&] {
+        ++power;
+        label->SetText((power % 2 ? "Power " : "Might ") + std::to_string(power));
         FrameLoop::Step(FrameSeconds);
         canvas.Begin(1280, 720, 1);
         panel.Draw(canvas);
+    };
+    frame(); // The first one builds the page, the shaders and the glyphs.
+    canvas.End();
+    for (auto _ : state) {
+        frame();
         state.PauseTiming();
         const long before = Gpu::DrawCalls();
         canvas.End();
         state.counters["draw calls"] = static_cast<double>(Gpu::DrawCalls() - before);
+        Gpu::Screenshot(1, 1); // Waits for the driver, whose threads would otherwise run into the timed part.
         state.ResumeTiming();
     }
 }
-BENCHMARK(FrameWithOneChangedLabel)->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(FrameWithOneChangedLabel)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(100);
 
 } // namespace
 } // namespace Quenvarrith

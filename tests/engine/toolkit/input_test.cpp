@@ -26,7 +26,8 @@ protected:
 };
 
 TEST_F(Events, TrickleDownThenBubbleUntilStopped) {
-    const Listener hook = outer->On(EventType::Click, [&] { heard += "hook "; }, EventPhase::TrickleDown);
+    const Listener hook = outer->On(
+        EventType::Click, [&] { heard += "hook "; }, EventPhase::TrickleDown);
     ClickOn(left);
     EXPECT_EQ(Heard(), "hook left outer ");
     hook.Remove();

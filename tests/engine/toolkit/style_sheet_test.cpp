@@ -69,7 +69,8 @@ TEST(StyleSheet, FollowsChangesOfClassStatePlaceAndInlineValues) {
 }
 
 TEST(StyleSheet, VariablesAndTextStylesAreInherited) {
-    TestPanel panel(R"(:root { --accent: #f00; --edge: 2px solid var(--accent); } .tide { --accent: #00f; font-size: 30px; }
+    TestPanel panel(
+        R"(:root { --accent: #f00; --edge: 2px solid var(--accent); } .tide { --accent: #00f; font-size: 30px; }
                        .ring { border: var(--edge); width: var(--unset, 7px); })");
     const ElementRef tinted = Make("ring");
     const ElementRef tide = panel.Show(Make("tide", {Make("", {tinted})}));
@@ -104,7 +105,8 @@ TEST(StyleSheet, ShorthandsEqualTheirLongForms) {
 
 TEST(StyleSheet, ReportsEachFaultWithFileAndLineAndKeepsTheRest) {
     const TemporaryFolder folder;
-    std::ofstream(folder.Path() / "Theme.css") << "@import \"part.css\";\n@import \"lost.css\";\n.x { height: 9px }\n.y {";
+    std::ofstream(folder.Path() / "Theme.css")
+        << "@import \"part.css\";\n@import \"lost.css\";\n.x { height: 9px }\n.y {";
     std::ofstream(folder.Path() / "part.css") << R"(/* a comment
         of two lines */ .x { colour: #fff;
         width: 12;
@@ -119,9 +121,9 @@ TEST(StyleSheet, ReportsEachFaultWithFileAndLineAndKeepsTheRest) {
     Resources::SetFolders(folders);
 
     EXPECT_THAT(panel.Sheet().Faults(),
-                ElementsAre(StartsWith("part.css:2: colour"), StartsWith("part.css:3: width"), StartsWith("part.css:6: "),
-                            StartsWith("part.css:7: "), StartsWith("Theme.css:2: "), StartsWith("Theme.css:4: "),
-                            "part.css:4: color: the variable --typo is not set"));
+                ElementsAre(StartsWith("part.css:2: colour"), StartsWith("part.css:3: width"),
+                            StartsWith("part.css:6: "), StartsWith("part.css:7: "), StartsWith("Theme.css:2: "),
+                            StartsWith("Theme.css:4: "), "part.css:4: color: the variable --typo is not set"));
     EXPECT_THAT(panel.Sheet().MissingPictures(), ElementsAre("Art/Nothing"));
     const ElementRef element = panel.Root()->Add(Make("x"));
     Wait(10);
@@ -150,7 +152,8 @@ TEST(Transition, MovesFromWhatIsShownAndTurnsBackMidway) {
 }
 
 TEST(Layout, GapsIgnoreChildrenThatTakeNoRoom) {
-    TestPanel panel(R"(.row { flex-direction: row; gap: 10px; width: 120px; height: 40px; padding: 5px; } .cell { flex: 1; }
+    TestPanel panel(
+        R"(.row { flex-direction: row; gap: 10px; width: 120px; height: 40px; padding: 5px; } .cell { flex: 1; }
                        .gone { display: none; } .cover { position: absolute; left: 50%; width: 50%; height: 100%; })");
     const ElementRef cover = Make("cover"), last = Make("cell");
     panel.Show(Make("row", {Make("gone"), cover, Make("cell"), last, Make("gone")}));
@@ -159,7 +162,8 @@ TEST(Layout, GapsIgnoreChildrenThatTakeNoRoom) {
 }
 
 TEST(Layout, ACaptionKeepsItsRoomWhenTheButtonGetsChildren) {
-    TestPanel panel("Button { align-self: start; flex-direction: row; } .dot { position: absolute; } .icon { width: 20px; }");
+    TestPanel panel(
+        "Button { align-self: start; flex-direction: row; } .dot { position: absolute; } .icon { width: 20px; }");
     const ButtonRef button = panel.Show(Make<Button>("CLAIM"));
     const float width = button->MeasureText("CLAIM").x;
     const auto widthWith = [&](ElementList children) {

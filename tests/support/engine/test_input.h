@@ -1,8 +1,8 @@
 // Real input events and stepped frames, for tests of the interface.
 #pragma once
 
-#include "engine/toolkit/element_ref.h"
 #include "engine/platform/input.h"
+#include "engine/toolkit/element_ref.h"
 
 namespace Quenvarrith::Testing {
 

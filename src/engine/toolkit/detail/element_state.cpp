@@ -37,7 +37,9 @@ void ElementState::SetState(bool ElementState::*flag, bool on) {
         Request(&ElementState::NeedsMatch);
 }
 
-void ElementState::RequestDrawing() const {
+void ElementState::RequestDrawing() {
+    for (ElementState* element = this; element; element = element->Parent)
+        element->Extent.reset();
     if (Host && DisplayedInTree)
         Host->Internals().NeedsDrawing = true;
 }

@@ -40,7 +40,7 @@ struct ElementState {
     /// Sets `Hovered`, `Active` or `Focused`.
     void SetState(bool ElementState::*flag, bool on);
     /// Has the panel drawn again, if this element can be seen.
-    void RequestDrawing() const;
+    void RequestDrawing();
 
     bool ClipsChildren() const { return Style->Overflow != OverflowMode::Visible; }
     /// From this element's coordinates to its parent's.
@@ -55,6 +55,8 @@ struct ElementState {
     void InheritedStyleChanged(const ComputedStyle& before) const { Self.InheritedStyleChanged(before); }
 
     Element& Self;
+    /// Holds all that this element and those under it draw, in the parent's coordinates. None when out of date.
+    std::optional<Rect> Extent;
     ElementState* Parent = nullptr;
     /// Where added children go.
     ElementState* Holder = this;

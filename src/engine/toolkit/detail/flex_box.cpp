@@ -8,6 +8,8 @@
 namespace Quenvarrith {
 namespace {
 
+constexpr std::size_t MaxMeasurements = 8;
+
 // Indexed by our enumerations.
 constexpr YGOverflow Overflows[] = {YGOverflowVisible, YGOverflowHidden, YGOverflowScroll};
 constexpr YGFlexDirection Directions[] = {YGFlexDirectionColumn, YGFlexDirectionColumnReverse, YGFlexDirectionRow,
@@ -85,16 +87,10 @@ YGConfigRef Config() {
     return config;
 }
 
-YGSize Measure(YGNodeConstRef node, float width, YGMeasureMode widthMode, float height, YGMeasureMode heightMode) {
-    const float maxWidth = widthMode == YGMeasureModeUndefined ? INFINITY : width;
-    const Vec2 size = static_cast<const ElementState*>(YGNodeGetContext(node))->MeasureContent(maxWidth);
-    return {std::min(size.x, maxWidth), heightMode == YGMeasureModeExactly ? height : size.y};
-}
-
 } // namespace
 
-FlexBox::FlexBox(ElementState& owner) : node(YGNodeNewWithConfig(Config())) {
-    YGNodeSetContext(node, &owner);
+FlexBox::FlexBox(ElementState& owner) : owner(owner), node(YGNodeNewWithConfig(Config())) {
+    YGNodeSetContext(node, this);
 }
 
 FlexBox::~FlexBox() {
@@ -126,16 +122,40 @@ void FlexBox::Restyle(const LayoutStyle& before, const LayoutStyle& style) {
 
 void FlexBox::Arrange(const std::vector<FlexBox*>& children, bool measures) {
     if (YGNodeHasMeasureFunc(node)) {
+        if (measures && MeasuresAsBefore())
+            return;
         YGNodeMarkDirty(node);
         YGNodeSetMeasureFunc(node, nullptr);
     }
     std::vector<YGNodeRef> nodes(children.size());
     std::transform(children.begin(), children.end(), nodes.begin(), [](const FlexBox* child) { return child->node; });
     YGNodeSetChildren(node, nodes.data(), nodes.size());
-    if (measures) {
-        YGNodeSetMeasureFunc(node, Measure);
-        YGNodeMarkDirty(node);
-    }
+    if (measures)
+        StartMeasuring();
+}
+
+Vec2 FlexBox::Measure(float maxWidth, bool widthIsGiven) const {
+    const Vec2 size = owner.MeasureContent(maxWidth);
+    return {widthIsGiven ? maxWidth : std::min(size.x, maxWidth), size.y};
+}
+
+void FlexBox::StartMeasuring() {
+    measurements.clear();
+    YGNodeSetMeasureFunc(node, [](YGNodeConstRef measured, float width, YGMeasureMode mode, float, YGMeasureMode) {
+        FlexBox& box = *static_cast<FlexBox*>(YGNodeGetContext(measured));
+        const float maxWidth = mode == YGMeasureModeUndefined ? INFINITY : width;
+        const Vec2 size = box.Measure(maxWidth, mode == YGMeasureModeExactly);
+        if (box.measurements.size() < MaxMeasurements)
+            box.measurements.push_back({maxWidth, mode == YGMeasureModeExactly, size});
+        return YGSize{size.x, size.y};
+    });
+    YGNodeMarkDirty(node);
+}
+
+/// A counter that ticks on mostly keeps its size, and then the page needs no new layout.
+bool FlexBox::MeasuresAsBefore() const {
+    const auto holds = [this](const Measurement& old) { return Measure(old.MaxWidth, old.WidthIsGiven) == old.Size; };
+    return measurements.size() < MaxMeasurements && std::all_of(measurements.begin(), measurements.end(), holds);
 }
 
 void FlexBox::LeaveParent() {

@@ -35,7 +35,20 @@ public:
     Rect Inside() const;
 
 private:
+    struct Measurement {
+        float MaxWidth;
+        bool WidthIsGiven;
+        Vec2 Size;
+    };
+
+    Vec2 Measure(float maxWidth, bool widthIsGiven) const;
+    void StartMeasuring();
+    bool MeasuresAsBefore() const;
+
+    ElementState& owner;
     YGNode* node;
+    /// The answers on which the present layout rests.
+    std::vector<Measurement> measurements;
 };
 
 } // namespace Quenvarrith

@@ -127,24 +127,35 @@ float Reach(const LookStyle& style) {
     return reach;
 }
 
+/// Remembered, so that a long list costs only what can be seen of it.
+const Rect& ExtentOf(ElementState& element) {
+    if (element.Extent)
+        return *element.Extent;
+    Rect extent = Rect{0, 0, element.Bounds.Width, element.Bounds.Height}.Inflated(Reach(*element.Style));
+    for (const auto& child : element.Children) {
+        if (element.ClipsChildren() || child->Resolved().Display == DisplayMode::None)
+            continue;
+        const Rect& inner = ExtentOf(child->Internals());
+        extent = Rect::FromEdges(std::min(extent.X, inner.X), std::min(extent.Y, inner.Y),
+                                 std::max(extent.Right(), inner.Right()), std::max(extent.Bottom(), inner.Bottom()));
+    }
+    return element.Extent.emplace(element.ToParent().Bounds(extent));
+}
+
 void DrawElement(Canvas& canvas, ElementState& element, Vec2 parentOrigin);
 
 void DrawPlaced(Canvas& canvas, ElementState& element, Vec2 origin) {
     const ComputedStyle& style = *element.Style;
     const Rect box{origin.x, origin.y, element.Bounds.Width, element.Bounds.Height};
-    const bool inView = canvas.IsVisible(box.Inflated(Reach(style)));
     const bool clips = element.ClipsChildren();
-    if (clips && !inView)
-        return;
-    const bool seen = inView && style.Visible;
-    if (seen && !box.IsEmpty())
+    if (style.Visible && !box.IsEmpty())
         DrawBox(canvas, style, box);
 
     if (clips) {
         const RoundedBox window = InsideBorder(style, {box, RadiiOf(style, box)});
         canvas.PushClip(window.Box, window.Radii);
     }
-    if (seen) {
+    if (style.Visible) {
         DrawPainted(canvas, element, origin);
         if (element.HasContent)
             element.DrawContent(canvas, Shifted(element.ContentBox(), origin));
@@ -156,6 +167,8 @@ void DrawPlaced(Canvas& canvas, ElementState& element, Vec2 origin) {
 }
 
 void DrawElement(Canvas& canvas, ElementState& element, Vec2 parentOrigin) {
+    if (!canvas.IsVisible(Shifted(ExtentOf(element), parentOrigin)))
+        return;
     const float opacity = element.Style->Opacity;
     const Affine transform = element.ToParent();
     if (!element.DisplayedInTree || opacity <= 0 || transform.Determinant() == 0)
