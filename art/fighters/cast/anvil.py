@@ -4,7 +4,7 @@ from dataclasses import replace
 
 from kit import body, heads, props
 from kit.paint import FIRE, GOLD, INK, IRON, LEATHER, STEEL, WHITE, WOOD, Paint, darker, flat, glow
-from kit.shapes import ball, box, disc, drum, gem, hoop, lathe, plate, rock, spike, tube
+from kit.shapes import ball, box, disc, drum, gem, hoop, lathe, oval, plate, rock, spike, tube
 from kit.skeleton import HULK, SLENDER, STOCKY
 from motion import styles
 
@@ -55,7 +55,7 @@ def seliss(f):
     body.bracers(f.arms, HAZARD, WHITE)
     _work_clothes(f, WHITE)
     f.torso.add((box(0.11, 0.036, 0.02) + box(0.036, 0.11, 0.02)).at(0, 0.3, 0.152), f.light)
-    f.back.add(drum(0.11, -0.2, 0.26).at(0.15, 0, -0.13).paired(), glow("1490c8", "90fff0"))
+    f.back.add(drum(0.11, -0.2, 0.26).at(0.15, 0, -0.13).paired(), glow("0c5c9c", "28c8c8"))
     cap = lathe([(0.24, 0.125), (0.32, 0.125), (0.39, 0.04), (0.45, 0.04)])
     f.back.add((cap + drum(0.125, -0.27, -0.18)).at(0.15, 0, -0.13).paired(), COPPER)
     f.back.add(tube([(0.2, 0.4, -0.13), (0.6, 0.5, -0.1), (0.45, -0.6, 0), (0.12, -0.25, 0.1)], 0.022, 5, 9), INK)
@@ -83,9 +83,9 @@ def tavik(f):
         f.head.add(box(0.14, 0.5, 0.14).at(x, -0.85, 1.1 - abs(x) * 0.4), INK)
     anvil = (box(0.62, 0.24, 0.3, 1.12).at(y=0.24) + box(0.26, 0.36, 0.22) + box(0.66, 0.24, 0.32, 0.6).at(y=-0.27)
              + spike([(0.28, 0.24, 0), (0.55, 0.26, 0), (0.7, 0.36, 0)], 0.13, 6))
-    f.grips.left.add(anvil.at(-0.1, 0, 0.24), Paint("343a4c", "7886a0"))
-    f.grips.left.add(box(0.68, 0.04, 0.33).at(-0.1, 0.36, 0.24), STEEL)
-    f.grips.left.add(plate([(0, -0.12), (0.08, 0), (0, 0.12), (-0.08, 0)], 0.02).at(-0.1, 0, 0.355), f.light)
+    face, rune = box(0.68, 0.04, 0.33).at(y=0.36), plate(oval(0, 0, 0.08, 0.12, 4), 0.02).at(z=0.115)
+    for part, paint in ((anvil, Paint("343a4c", "7886a0")), (face, STEEL), (rune, f.light)):
+        f.grips.left.add(part.scaled(0.88).at(-0.1, -0.03, 0.23), paint)
 
 
 def krag(f):
@@ -104,7 +104,8 @@ def krag(f):
     heads.face(f, skin, "3a8a50", "c23a18", "fierce", smile=None, jaw=1.35)
     heads.beard(f, hair, 0.85, 1.45)
     heads.band(f, LEATHER, 0.4, 0.62, 0.97)
-    f.head.add(box(1.7, 1.3, 0.5, 0.8).turned(-52).at(0, 1.0, 0.42) + disc(0.25, 0.12, 6).turned(yaw=90).at(0.95, 0.5).paired(), IRON)
+    f.head.add(box(1.7, 1.3, 0.5, 0.8).turned(-52).at(0, 1.0, 0.42)
+               + disc(0.25, 0.12, 6).turned(yaw=90).at(0.95, 0.5).paired(), IRON)
     f.head.add(box(1.05, 0.36, 0.1).at(z=0.25).turned(-52).at(0, 1.0, 0.42), glow("30b070"))
 
 

@@ -4,7 +4,7 @@ from dataclasses import replace
 
 from kit import body, heads, props
 from kit.paint import FIRE, GOLD, INK, IRON, STEEL, WHITE, Paint, darker, flat, glow
-from kit.shapes import ball, box, disc, drum, gem, hoop, lathe, plate, rock, spike, star, symmetric, tube
+from kit.shapes import ball, box, disc, drum, hoop, lathe, plate, rock, star, tube
 from kit.skeleton import HULK, SLENDER, WIRY, Build
 from motion import styles
 
@@ -22,7 +22,8 @@ def gorran(f):
     body.boots(f, crust, cuff=GOLD)
     body.skirt(f, 0.24, CRIMSON, flare=0.03, trim=GOLD)
     body.belt(f, INK, None, 0.12)
-    f.torso.add(disc(0.095, 0.02).at(0, 0.09, 0.155) + disc(0.04, 0.015, 6).at(0, 0.09, 0.17).fanned("yaw", (-48, 48)), GOLD)
+    f.torso.add(disc(0.095, 0.02).at(0, 0.09, 0.155) + disc(0.04, 0.015, 6).at(0, 0.09, 0.17).fanned("yaw", (-48, 48)),
+                GOLD)
     f.torso.add(plate(star(0, 0.09, 0.065, 5, 0.5), 0.012).at(z=0.175), CRIMSON)
     f.arms.add(lathe([(-0.54, 0.075), (-0.4, 0.085), (-0.33, 0.105)], 8), CRIMSON)
     f.arms.add(hoop(0.102, 0.014, 8).at(y=-0.33), GOLD)
@@ -41,7 +42,7 @@ def zyra(f):
     skin, hair = "b8744a", Paint("ff8ab0", "d02878")
     f.start(replace(WIRY, leg=1.04), styles.THRUST)
     body.body(f, skin, top=CRIMSON, trousers=WHITE, gloves=WHITE)
-    f.torso.add(body.trunk(0.27, 0.44, 0.016), GOLD)
+    body.jacket(f, GOLD, WHITE, low=0.24, gap=36)
     body.boots(f, CRIMSON, -0.32, GOLD)
     body.bracers(f.arms, GOLD, CRIMSON)
     body.belt(f, INK)
@@ -107,7 +108,8 @@ def oru(f):
     gourd = lathe([(-0.5, 0.08), (-0.44, 0.2), (-0.3, 0.25), (-0.17, 0.2), (-0.08, 0.09), (0, 0.14), (0.08, 0.14),
                    (0.18, 0.05), (0.26, 0.05)])
     water = props.flame(0.26, 0.055).at(y=0.25) + hoop(0.25, 0.012, 10).at(y=-0.3)
-    for part, paint in ((gourd, Paint("c0702a", "f0b860")), (hoop(0.1, 0.025, 8).at(y=-0.08), CRIMSON), (water, f.light)):
+    for part, paint in ((gourd, Paint("c0702a", "f0b860")), (hoop(0.1, 0.025, 8).at(y=-0.08), CRIMSON),
+                        (water, f.light)):
         f.grips.right.add(part.scaled(0.82).at(0.07, 0, 0.08), paint)
 
 
@@ -117,10 +119,10 @@ def nyx(f):
     body.body(f, skin, top=night, sleeves=night, trousers=night, gloves=INK)
     body.bust(f, night)
     f.torso.add(body.trunk(0.1, 0.27, 0.014), CRIMSON)
-    body.boots(f, INK, -0.34, GOLD)
+    body.boots(f, INK, -0.48, GOLD)
     body.bracers(f.arms, GOLD)
     body.belt(f, GOLD, f.light, 0.04)
-    body.tabard(f, 0.5, CRIMSON, GOLD)
+    body.skirt(f, 0.42, CRIMSON, flare=0.05, gap=42, ragged=0.18)
     body.cape(f, 0.5, night, lining=CRIMSON, ragged=0.22)
     body.mantle(f, night, 0.38, gap=22, trim=GOLD)
     heads.head(f, skin, nose=0, ears=False)

@@ -4,7 +4,7 @@ from dataclasses import replace
 
 from kit import body, heads, props
 from kit.paint import FIRE, GOLD, INK, IRON, STEEL, WHITE, WOOD, Paint, flat, glow
-from kit.shapes import ball, box, disc, drum, hoop, lathe, plate, ribbon, spike, symmetric, tube
+from kit.shapes import ball, box, disc, drum, hoop, lathe, oval, plate, ribbon, spike, symmetric, tube
 from kit.skeleton import ATHLETE, GAUNT, HULK, SLENDER, Build
 from motion import styles
 
@@ -45,10 +45,11 @@ def rubric(f):
     f.head.add(box(0.14, 1.5, 0.6).at(0.98, -0.4, -0.1).paired(), SEAL)
     book = f.grips.left
     book.add(box(0.56, 0.8, 0.13).at(z=0.17), WHITE)
-    book.add(box(0.62, 0.86, 0.035).at(z=0.25) + box(0.62, 0.86, 0.035).at(z=0.09) + box(0.06, 0.86, 0.19).at(0.3, 0, 0.17), "8c1c2c")
+    book.add(box(0.62, 0.86, 0.035).at(z=0.25) + box(0.62, 0.86, 0.035).at(z=0.09)
+             + box(0.06, 0.86, 0.19).at(0.3, 0, 0.17), "8c1c2c")
     book.add(box(0.13, 0.13, 0.05).at(0.255, 0.375).paired().fanned("roll", (0, 180)).at(z=0.255)
              + hoop(0.18, 0.018).turned(90).at(z=0.27), GOLD)
-    book.add(plate([(0, -0.14), (0.1, 0), (0, 0.14), (-0.1, 0)], 0.02).at(z=0.27), f.light)
+    book.add(plate(oval(0, 0, 0.1, 0.14, 4), 0.02).at(z=0.27), f.light)
 
 
 def folio(f):
@@ -66,10 +67,12 @@ def folio(f):
     _seal(f.torso, 0.11, 0.36, 0.142, 0.9)
     f.torso.add(plate([(0, 0), (0.065, 0.03), (0.065, -0.03)], 0.015).paired().at(0, 0.465, 0.125), SEAL)
     for level, colour in enumerate(("2c6a8c", SEAL, "3a7a48", GOLD)):
-        f.back.add(box(0.5 - level * 0.04, 0.11, 0.3).turned(0, level * 14 - 20).at(0.22, 0.14 + level * 0.115, -0.17), colour)
+        f.back.add(box(0.5 - level * 0.04, 0.11, 0.3).turned(0, level * 14 - 20).at(0.22, 0.14 + level * 0.115, -0.17),
+                   colour)
     heads.face(f, skin, "ff7020", slab, "calm", smile=-0.03, jaw=1.5)
     heads.crags(f, slab)
-    f.head.add(hoop(0.2, 0.035, 10).turned(90).at(0.27, -0.38, 1.0).paired() + box(0.16, 0.06, 0.06).at(0, -0.34, 1.06), GOLD)
+    f.head.add(hoop(0.2, 0.035, 10).turned(90).at(0.27, -0.38, 1.0).paired() + box(0.16, 0.06, 0.06).at(0, -0.34, 1.06),
+               GOLD)
     stamp = f.grips.right
     props.shaft(stamp, -0.25, 0.62, WOOD, GOLD, 0.03)
     knob = lathe([(-0.3, 0.03), (-0.24, 0.11), (-0.14, 0.07), (0.05, 0.1), (0.1, 0.22), (0.2, 0.22)])
@@ -103,11 +106,13 @@ def errata(f):
     f.head.add(drum(0.2, -0.95, 0.95, 8).turned(roll=84).at(0, 1.08, -0.35), IVORY)
     f.head.add((drum(0.09, -1.25, 1.25, 6) + drum(0.23, -0.12, 0.12, 8)).turned(roll=84).at(0, 1.08, -0.35), SEAL)
     props.shaft(f.grips.right, -0.7, 0.42, BLACK, GOLD, 0.026)
-    f.grips.right.add(tube([(0, 0.42, 0), (-0.04, 0.65, 0), (0.1, 0.84, 0)], (0.04, 0.1, 0.07, 0), 8, 6), glow(WHITE, "10c0c0"))
+    f.grips.right.add(tube([(0, 0.42, 0), (-0.04, 0.65, 0), (0.1, 0.84, 0)], (0.04, 0.1, 0.07, 0), 8, 6),
+                      glow(WHITE, "10c0c0"))
 
 
 def stylus(f):
-    f.start(replace(GAUNT, head=0.155, chest=0.85, waist=0.48, hips=0.7, arm_girth=0.6, hand=0.8, leg=1.2, leg_girth=0.62),
+    f.start(replace(GAUNT, head=0.155, chest=0.85, waist=0.48, hips=0.7, arm_girth=0.6, hand=0.8, leg=1.2,
+                    leg_girth=0.62),
             styles.THRUST)
     body.body(f, STEEL, top=BLACK, sleeves=BLACK, trousers=BLACK, gloves=WHITE)
     body.core(f, GOLD)
@@ -123,13 +128,14 @@ def stylus(f):
     heads.glowing_eyes(f, "sly")
     _panel_lines(f, flat(BLACK))
     f.head.add(heads.shell(1.05, 62, 110, 140), BLACK)
-    f.head.add(plate(symmetric([(0, -0.55), (0.2, 0.25), (0.42, 0.55), (0, 1.2)]), 0.14, 0.3).turned(-12).at(z=1.02), GOLD)
+    f.head.add(plate(symmetric([(0, -0.55), (0.2, 0.25), (0.42, 0.55), (0, 1.2)]), 0.14, 0.3).turned(-12).at(z=1.02),
+               GOLD)
     for roll, length in ((0, 1), (-28, 0.85), (28, 0.85), (-56, 0.7), (56, 0.7)):
         quill = ribbon([(0, 0.7, 0), (0, 2.2, -0.2), (0, 2.6, -1.5)], (0.06, 0.34, 0.3, 0))
         f.head.add(quill.scaled(length).turned(roll=roll), Paint(WHITE, f.accent))
     rapier = f.blades.right
-    rapier.add(lathe([(-0.1, 0.02), (0.04, 0.02), (0.05, 0.09), (0.12, 0.02), (0.62, 0.014)], 8), BLACK)
-    rapier.add(plate(symmetric([(0.025, 0.56), (0.085, 0.7), (0, 1.08)]), 0.018, 0.5), GOLD)
+    rapier.add(lathe([(-0.1, 0.02), (0.04, 0.02), (0.05, 0.09), (0.12, 0.02), (0.62, 0.014)], 8), STEEL)
+    rapier.add(plate(symmetric([(0.025, 0.56), (0.085, 0.7), (0, 1.08)]), 0.04, 0.35), GOLD)
     rapier.add(drum(0.008, 0.7, 1.1, 4).scaled(1, 1, 3) + ball(0.027, sides=5).at(y=0.7), f.light)
 
 

@@ -43,7 +43,8 @@ def ashen(f):
     _fangs(f)
     heads.band(f, char, 0.18, 0.55)
     f.head.add(gem(0.17, 0.95, 4).turned(10).at(0, 0.4, 0.92).fanned("yaw", range(0, 360, 40)), Paint(char, "ff6a20"))
-    f.head.add(spike([(0.8, 0.3, 0), (2.2, 0.3, 0), (2, 1.5, 0.2), (1.3, 2, 0.3)], 0.34, 6).paired(), Paint("8a7060", BONE))
+    f.head.add(spike([(0.8, 0.3, 0), (2.2, 0.3, 0), (2, 1.5, 0.2), (1.3, 2, 0.3)], 0.34, 6).paired(),
+               Paint("8a7060", BONE))
     f.head.add(props.flame(1.4, 0.5).at(y=0.6), FIRE)
     sword = f.blades.right
     props.hilt(sword, 0.17, BONE, 0.22)
@@ -57,7 +58,8 @@ def marrow(f):
             right=(0, 0.12, 0))
     _husk(f, skin)
     for y, x in ((0.43, 0.07), (0.35, 0.1), (0.27, 0.08), (0.2, 0.05)):
-        f.torso.add(spike([(0.1, y + 0.03, -0.13), (0.33, y + 0.03, -0.05), (0.22, y, 0.17), (x, y - 0.03, 0.155)], 0.028)
+        f.torso.add(spike([(0.1, y + 0.03, -0.13), (0.33, y + 0.03, -0.05), (0.22, y, 0.17), (x, y - 0.03, 0.155)],
+                          0.028)
                     .paired(), BONE)
     for y, x, size in ((0.2, 0.12, 1.1), (0.12, 0.3, 0.9), (-0.05, 0.1, 0.8)):
         f.back.add(spike([(0, 0, 0.08), (x, 0.15, -0.3), (x * 1.2, 0.55, -0.3)], 0.09).scaled(size).at(x, y).paired(),
@@ -77,7 +79,8 @@ def marrow(f):
     _fangs(f)
     f.head.add(spike([(0.45, -0.95, 0.6), (0.95, -0.9, 1.1), (0.9, -0.1, 1.1)], 0.2).paired(), WHITE)
     club = f.grips.right
-    club.add(lathe([(-0.25, 0.07), (-0.15, 0.04), (0.3, 0.055), (0.75, 0.13)], 7) + ball(0.15).at(0.09, 0.8).paired(), BONE)
+    club.add(lathe([(-0.25, 0.07), (-0.15, 0.04), (0.3, 0.055), (0.75, 0.13)], 7) + ball(0.15).at(0.09, 0.8).paired(),
+             BONE)
     club.add(gem(0.04, 0.22, 4).turned(90).at(y=0.6).fanned("yaw", range(0, 360, 72)), f.light)
 
 
@@ -97,7 +100,8 @@ def vessel(f):
     _tears(f)
     heads.hair(f, "e4ecf0", fringe=(-38, 38), temples=2.2)
     heads.hood(f, veil, darker(veil, 0.6), BONE)
-    f.head.add(spike([(0, 1.1, 0), (0, 2, 0)], 0.1, 4).fanned("roll", range(-72, 73, 24)).at(z=-0.1), Paint(BONE, f.accent))
+    f.head.add(spike([(0, 1.1, 0), (0, 2, 0)], 0.1, 4).fanned("roll", range(-72, 73, 24)).at(z=-0.1),
+               Paint(BONE, f.accent))
     urn = lathe([(-0.2, 0.09), (-0.16, 0.06), (0, 0.17), (0.12, 0.18), (0.22, 0.08), (0.29, 0.12)]).at(0, 0, 0.13)
     f.grips.right.add(urn + hoop(0.07, 0.016, 8).turned(90).at(0.17, 0.19, 0.13).paired(), BONE)
     body.cracks(f.grips.right, urn, f.light, [(0.02, 0.2), (0.08, 0.12), (0.03, 0.05), (0.08, -0.03), (0.02, -0.1)])
@@ -128,7 +132,8 @@ def thrum(f):
 
 def sable(f):
     gown = "3a2e58"
-    f.start(replace(SLENDER, head=0.165, torso=1, leg=1.18, arm=1.1), replace(styles.CASTER, attack=styles.HEAVY.attack))
+    f.start(replace(SLENDER, head=0.165, torso=1, leg=1.18, arm=1.1),
+            replace(styles.CASTER, attack=styles.HEAVY.attack))
     _husk(f, ASH, top=gown, sleeves=gown)
     body.boots(f, INK)
     body.skirt(f, 0.84, Paint("6a2cb0", gown), flare=0.17, ragged=0.08)
@@ -145,5 +150,5 @@ def sable(f):
         f.head.add(gem(0.14, length, 4).at(0, 0.8, 0.35).turned(roll=roll), Paint("9080a0", WHITE))
     scythe, sweep = f.blades.right, [(-0.1, 0.76), (0.45, 0.98), (0.72, 0.42)]
     props.shaft(scythe, -1.0, 0.84, "8c80a0", BONE)
-    scythe.add(props.blade(sweep, (0.05, 0.1, 0.07, 0)), gown)
+    scythe.add(props.blade(sweep, (0.05, 0.1, 0.07, 0)), "8c80a0")
     scythe.add(props.blade(sweep, (0.04, 0.1, 0.08, 0), 0.005).at(0, -0.035), f.light)

@@ -3,8 +3,8 @@
 from dataclasses import replace
 
 from kit import body, heads, props
-from kit.paint import FIRE, GOLD, INK, IRON, LEATHER, STEEL, WHITE, WOOD, Paint, darker, flat, glow
-from kit.shapes import ball, box, disc, drum, gem, hoop, lathe, patch, rock, spike, star, tube
+from kit.paint import FIRE, GOLD, INK, IRON, LEATHER, STEEL, WHITE, Paint, darker, flat, glow
+from kit.shapes import ball, box, disc, drum, gem, hoop, lathe, plate, ribbon, rock, spike, star, tube
 from kit.skeleton import ATHLETE, HULK, SLENDER, WIRY, Build
 from motion import styles
 
@@ -16,7 +16,7 @@ def kaze(f):
     f.start(ATHLETE, styles.FISTS)
     body.body(f, skin, trousers=WHITE, gloves=WHITE)
     body.muscles(f, skin)
-    body.jacket(f, NAVY, WHITE, gap=28)
+    body.jacket(f, NAVY, WHITE, gap=24)
     body.skirt(f, 0.2, NAVY, flare=0.05, gap=24, trim=GOLD)
     body.baggy_trousers(f, WHITE)
     body.boots(f, NAVY, -0.58, RED)
@@ -69,7 +69,8 @@ def dorrun(f):
     body.sash(f, RED)
     body.tabard(f, 0.36, WHITE, NAVY)
     for angle in range(-75, 76, 25):
-        f.torso.add(ball(0.026, 0.034, 0.026, 5).at(0, -0.02, 0.125).turned(yaw=angle).turned(30).at(0, 0.5, 0.045), GOLD)
+        f.torso.add(ball(0.026, 0.034, 0.026, 5).at(0, -0.02, 0.125).turned(yaw=angle).turned(30).at(0, 0.5, 0.045),
+                    GOLD)
     heads.face(f, skin, "e8a23c", slab, "kind", smile=0.1, jaw=1.45)
     heads.crags(f, slab)
     f.head.add(rock(0.42, 0.22, 0.3, 7).at(0, -1.08, 0.52), slab)
@@ -119,7 +120,7 @@ def vex_9(f):
     cannon.add(lathe([(-0.8, 0.115), (-0.7, 0.125)], 8) + box(0.06, 0.3, 0.08).at(0.13, -0.48), NAVY)
     cannon.add(drum(0.085, -0.815, -0.7, 8) + hoop(0.135, 0.014, 8).at(y=-0.55), f.light)
     heads.head(f, shell, nose=0, ears=False)
-    f.head.add(heads.shell(1.07, 84, 112, 135), NAVY)
+    f.head.add(heads.shell(1.07, 76, 112, 135), NAVY)
     heads.mark(f, [(0, -0.14), (0.84, -0.04)], (0.27, 0.2), flat(INK), 9, layer=2)
     heads.mark(f, [(0, -0.14), (0.74, -0.06)], (0.06, 0.015), f.light, 9, layer=5)
     f.head.add(ball(0.22, 0.22, 0.1).at(0, -0.14, 0.93), glow(f.accent, "ffffff"))
@@ -137,13 +138,13 @@ def rhea(f):
     body.body(f, skin, top=WHITE, sleeves=NAVY, trousers=NAVY)
     body.jacket(f, NAVY, GOLD)
     body.collar(f, NAVY, RED, 0.13, 0.18)
-    body.pauldrons(f.arms, GOLD, WHITE, 1.15)
-    body.strap(f, RED, width=0.035)
-    f.torso.add(patch(star(0.085, 0.42, 0.045, 5, 0.5), body.trunk(), 0.05), GOLD)
+    body.pauldrons(f.arms, WHITE, GOLD, 1.1)
+    f.torso.add(ribbon([(0, 0.53, 0.06), (0, 0.47, 0.17), (0, 0.28, 0.15)], (0.04, 0.055, 0.03)), RED)
+    f.torso.add(plate(star(0, 0, 0.04, 5, 0.5), 0.01).turned(-20).at(0, 0.46, 0.15), GOLD)
     heads.face(f, skin, "3aa8d8", "8a8fa6", "sly", smile=0.05, feminine=True, jaw=1.08)
     heads.hair(f, hair, fringe=(-50, -26, 0), sweep=-0.4, temples=1.0)
     f.head.add(ball(0.52, 0.46, 0.52).at(0, 1.15, -0.45), heads.shiny(hair))
     f.head.add(tube([(-1, 1.05, -0.3), (1.1, 1.55, -0.4)], (0.03, 0.06)), RED)
     f.head.add(ball(0.09, 0.15, 0.09, 6).at(0.93, -0.58, 0.05).paired(), GOLD)
-    heads.mark(f, [(0.5, 0.35), (0.42, -0.62)], (0.008, 0.03, 0.008), flat("a85a50"), 7, layer=0, both=False)
+    heads.mark(f, [(0.5, 0.35), (0.42, -0.62)], (0.008, 0.03, 0.008), flat("a85a50"), 7, both=False)
     heads.mark(f, [(0.24, -0.52), (0.31, -0.6), (0.31, -0.72)], (0.004, 0.01, 0.004), flat(darker(skin, 0.25)))

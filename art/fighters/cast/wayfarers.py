@@ -3,7 +3,7 @@
 from dataclasses import replace
 
 from kit import body, heads, props
-from kit.paint import FIRE, GOLD, INK, IRON, LEATHER, STEEL, WHITE, WOOD, Paint, darker, flat, glow
+from kit.paint import FIRE, GOLD, LEATHER, STEEL, WHITE, WOOD, Paint, darker, flat, glow
 from kit.shapes import ball, box, disc, drum, hoop, lathe, plate, ribbon, spike, star, tube
 from kit.skeleton import SLENDER, STOCKY, WIRY
 from motion import styles
@@ -38,8 +38,10 @@ def rikka(f):
     brim = [(0, 0.5, 1.55), (0.65, 1.15, 0.4), (1.35, 0.5, -0.78)]
     f.head.add(tube(brim, (0.13, 0.34, 0.13), 4, 5, 0.35, (1, 0, 0.5)).fanned("yaw", (0, 120, 240))
                + ball(0.95, 0.65, 0.95).at(y=0.75), darker(GREEN, 0.5))
-    f.head.add(tube([(0, 0.62, 1.57), (0.65, 1.68, 0.4), (1.37, 0.62, -0.79)], 0.055, 4, 6).fanned("yaw", (0, 120, 240)), GOLD)
-    f.head.add(ribbon([(0.5, 1, 0.2), (0.9, 2.1, -0.2), (1.8, 1.6, -0.9)], (0.06, 0.3, 0.24, 0)), Paint(WHITE, "ffb060"))
+    f.head.add(tube([(0, 0.62, 1.57), (0.65, 1.68, 0.4), (1.37, 0.62, -0.79)], 0.055, 4,
+                    6).fanned("yaw", (0, 120, 240)), GOLD)
+    f.head.add(ribbon([(0.5, 1, 0.2), (0.9, 2.1, -0.2), (1.8, 1.6, -0.9)], (0.06, 0.3, 0.24, 0)),
+               Paint(WHITE, "ffb060"))
     cutlass = f.blades.right
     props.hilt(cutlass, 0.08, GOLD)
     cutlass.add(tube([(0.07, 0.085, 0), (0.16, 0, 0), (0, -0.1, 0)], 0.016, 4), GOLD)
@@ -78,7 +80,8 @@ def pell(f):
 
 def mirri(f):
     skin, hair = "f4c49c", "28a8a0"
-    f.start(replace(WIRY, head=0.205, torso=0.76, arm=0.82, leg=0.7, waist=0.95), replace(styles.CASTER, armed=("Left", "Right")))
+    f.start(replace(WIRY, head=0.205, torso=0.76, arm=0.82, leg=0.7, waist=0.95),
+            replace(styles.CASTER, armed=("Left", "Right")))
     body.body(f, skin, top=GREEN, trousers=SAND)
     f.arms.add(ball(0.1, 0.11, 0.1).at(y=-0.05), SAND)
     body.skirt(f, 0.45, GREEN, flare=0.17, trim=SAND)
@@ -141,7 +144,8 @@ def nerith(f):
     body.mantle(f, night, 0.33, gap=20, trim=GOLD)
     for yaw, y, radius in ((-50, 0.42, 0.215), (42, 0.43, 0.2), (-28, 0.41, 0.19)):
         f.torso.add(plate(star(0, 0, 0.03), 0.008).turned(-20).at(0, y, radius).turned(yaw=yaw), glow(WHITE))
-    for x, y, z in ((0.1, 0.1, -0.26), (-0.14, -0.1, -0.27), (0.08, -0.3, -0.32), (-0.1, -0.55, -0.37), (0.2, -0.6, -0.35)):
+    for x, y, z in ((0.1, 0.1, -0.26), (-0.14, -0.1, -0.27), (0.08, -0.3, -0.32), (-0.1, -0.55, -0.37),
+                    (0.2, -0.6, -0.35)):
         f.cape.add(plate(star(x, y, 0.06), 0.02).at(z=z), glow(WHITE))
     heads.head(f, skin, nose=0.85, ears=False)
     heads.mouth(f, 0.03, 0.14, "5a3080", 0.03)

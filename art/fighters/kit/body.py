@@ -2,7 +2,7 @@
 
 import numpy as np
 
-from .paint import GOLD, INK, as_paint, darker, flat, glow, lighter
+from .paint import GOLD, as_paint, darker, flat, glow, lighter
 from .shapes import ball, box, disc, drum, hoop, join, lathe, ribbon, rock, section, spike, stroke, surface, tube
 
 TRUNK = [(-0.11, 0.09, 0.07), (0, 0.165, 0.12), (0.13, 0.14, 0.105), (0.24, 0.165, 0.12), (0.35, 0.195, 0.138),
@@ -50,7 +50,7 @@ def bust(f, paint):
 
 
 def muscles(f, paint):
-    chest = ball(0.092, 0.075, 0.045).turned(-10, 20).at(0.075, 0.365, 0.102)
+    chest = ball(0.085, 0.07, 0.034, 10).turned(-10, 20).at(0.07, 0.365, 0.108)
     belly = join(ball(0.044, 0.036, 0.022, 6).at(0.036, y, z) for y, z in ((0.255, 0.108), (0.195, 0.1)))
     f.torso.add((chest + belly).paired(), paint)
 
@@ -109,11 +109,11 @@ def tabard(f, length, colour, trim=None):
 
 def jacket(f, colour, lapels, low=0.08, gap=24):
     """Open down the front."""
-    profile = cut(TRUNK, low, 0.51, 0.018)
+    profile = cut(TRUNK, low, 0.51, 0.022)
     angles = np.linspace(gap, 360 - gap, 13)
     rows = np.array([section(row, angles) for row in profile])
     f.torso.add(surface(rows), colour, darker(colour))
-    f.torso.add(tube(rows[:, 0] * (1, 1, 1.12), (0.016, 0.022, 0.03), 4, 6, 0.5).paired(), lapels)
+    f.torso.add(tube(rows[:, 0] * (1, 1, 1.16), (0.016, 0.022, 0.03), 4, 6, 0.5).paired(), lapels)
 
 
 def cape(f, length, colour, gap=112, **options):
@@ -156,7 +156,7 @@ def pouches(f, colour):
 
 def strap(f, colour, lean=1, width=0.024):
     """From a shoulder across the chest and the back."""
-    line = stroke([(0.12 * lean, 0.47), (-0.11 * lean, 0.12)], width, trunk(), 0.026, 8)
+    line = stroke([(0.12 * lean, 0.47), (-0.11 * lean, 0.12)], width, trunk(), 0.04, 8)
     f.torso.add(line + line.scaled(1, 1, -1), colour)
 
 
@@ -175,7 +175,8 @@ def pauldrons(mount, colour, trim, size=1.0, spikes=None):
     mount.add(fitted(dome + lathe([(-0.1, 0.1), (-0.03, 0.085)], LIMB_SIDES).at(0.012)), colour)
     mount.add(fitted(hoop(0.105, 0.014, LIMB_SIDES).at(y=-0.035)), trim)
     if spikes:
-        mount.add(fitted(spike([(0, 0.05, 0), (0.04, 0.14, 0), (0, 0.23, 0)], 0.033).fanned("pitch", (-32, 28))), spikes)
+        mount.add(fitted(spike([(0, 0.05, 0), (0.04, 0.14, 0), (0, 0.23, 0)], 0.033).fanned("pitch", (-32, 28))),
+                  spikes)
 
 
 def knee_pads(f, colour):

@@ -93,6 +93,7 @@ class Figure:
 
     def __init__(self, accent):
         self.accent, self.light = accent, glow(accent)
+        self.face = None  # the skull that features are painted on, once there is one
         self._pieces = []
 
     def start(self, build, style, **posture):
@@ -125,9 +126,11 @@ class Figure:
                 lambda p: _along(p[:, 1], **{side + name: stop for name, stop in stops.items()}), flip[0] < 0))
 
         def rigid(bone, matrix, drop, twist=0):
-            return Pair(lambda side, flip: Mount(
-                self, lambda p: p @ (matrix @ rotation(yaw=twist * flip[0])).T * flip + places[side + bone] - (0, drop, 0),
-                lambda p: {side + bone: 1}, flip[0] < 0))
+            def mount(side, flip):
+                turn, origin = matrix @ rotation(yaw=twist * flip[0]), places[side + bone] - (0, drop, 0)
+                return Mount(self, lambda p: p @ turn.T * flip + origin, lambda p: {side + bone: 1}, flip[0] < 0)
+
+            return Pair(mount)
 
         self.arms = limb("Arm", build.arm_girth, build.arm, ForeArm=-0.31, Arm=-0.23)
         self.legs = limb("UpLeg", build.leg_girth, build.leg, Leg=-0.44, UpLeg=-0.34)

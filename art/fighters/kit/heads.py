@@ -8,6 +8,7 @@ from .shapes import (ball, curve, disc, hoop, join, lathe, oval, patch, ribbon, 
 
 LAYER = 0.012
 EYE_X, EYE_Y = 0.39, -0.2
+TUFTS_ALL_OVER = ((28, (-50, 0, 50)), (-8, (-62, -22, 22, 62)), (-48, (-55, 0, 55)), (-88, (-30, 30)))
 
 # mood: (how far the eyes are open, how much they slant, how much the brows slant)
 MOODS = {"fierce": (0.85, 0.06, 0.13), "bright": (1.2, 0.01, 0.03), "calm": (0.85, 0.0, -0.03),
@@ -21,7 +22,6 @@ def skull(jaw=1.0):
 
 
 def head(f, skin, jaw=1.0, nose=1.0, ears=True):
-    """Also keeps the skull as `f.face`, for whatever is painted on it."""
     f.face = skull(jaw)
     f.head.add(f.face, Paint(darker(skin, 0.05), skin))
     if nose:
@@ -154,11 +154,11 @@ def hair(f, colour, fringe=(), sweep=0.0, temples=0.0, under_hat=False):
         tip = (sweep, 0.16 - abs(angle) / 260, 1.0)
         shapes.append(lock([(0, root, 0.3), (sweep / 4, root * 0.95, 1.2), tip], 0.27).turned(yaw=angle))
     if temples:
-        shapes.append(lock([(0.6, 0.75 * root, 0.4), (1.12, 0.2, 0.55), (0.78, -temples, 0.5)], 0.23).paired())
+        shapes.append(lock([(0.6, 0.75 * root, 0.4), (1.18, 0.2, 0.35), (0.84, -temples, 0.3)], 0.23).paired())
     f.head.add(join(shapes), shiny(colour))
 
 
-def spikes(f, paint, length=1.0, rows=((28, (-50, 0, 50)), (-8, (-62, -22, 22, 62)), (-48, (-55, 0, 55)), (-88, (-30, 30)))):
+def spikes(f, paint, length=1.0, rows=TUFTS_ALL_OVER):
     """Rows of (pitch, rolls) of tufts, swept back."""
     tuft = spike([(0, 0.7, 0), (0, 1.15 + 0.15 * length, 0.08), (0, 1.1 + 0.65 * length, -0.3)], 0.42, 4)
     f.head.add(join(tuft.turned(pitch, 0, roll) for pitch, rolls in rows for roll in rolls), paint)
@@ -200,7 +200,8 @@ def band(f, paint, low=0.26, high=0.54, radius=1.04):
 
 def streamers(f, paint, length=4.0, y=0.4):
     for x, drop in ((1.0, 1.4), (-1.9, 0.3)):
-        path = [(0, y, -1), (x * 0.4, y + 0.5, -1.9), (x * 0.8, y - drop - 0.9, -length * 0.6), (x * 1.5, y - drop, -length)]
+        path = [(0, y, -1), (x * 0.4, y + 0.5, -1.9), (x * 0.8, y - drop - 0.9, -length * 0.6),
+                (x * 1.5, y - drop, -length)]
         f.tail.add(ribbon(path, (0.12, 0.24, 0.22, 0.05), (0.7, 0.2, 0.5)), paint)
 
 

@@ -92,7 +92,8 @@ def _hit(stance):
 
 
 DEFEAT = [
-    blow(0.1, shift=(0, -0.04, -0.12), chest=(-28, 0, 0), head=(-30, 0, 0), left=(0.6, -0.3, 0.3), right=(0.6, -0.3, 0.3)),
+    blow(0.1, shift=(0, -0.04, -0.12), chest=(-28, 0, 0), head=(-30, 0, 0), left=(0.6, -0.3, 0.3),
+         right=(0.6, -0.3, 0.3)),
     key(0.42, shift=(0, -0.3, -0.1), hips=(0, 0, 0), chest=(24, 0, 6), head=(32, 0, 10), left=(0.3, -0.85, 0.2),
         right=(0.3, -0.85, 0.2), right_aim=(30, 0, 60), left_aim=(0, 20, 30)),
     blow(0.78, NEUTRAL, spin=(-88, 0, 0), travel=(0, -0.8, -0.25), chest=(8, 0, 0), head=(18, 0, 0), wind=-10,

@@ -56,7 +56,8 @@ def _reach(target, lengths, bend):
     direction = unit(target)
     hinge = unit(np.cross(bend, direction))
     joint = direction * along - np.cross(direction, hinge) * np.sqrt(upper ** 2 - along ** 2)
-    return [np.column_stack([hinge, up, np.cross(hinge, up)]) for up in (-unit(joint), unit(joint - direction * distance))]
+    ups = -unit(joint), unit(joint - direction * distance)
+    return [np.column_stack([hinge, up, np.cross(hinge, up)]) for up in ups]
 
 
 class _Solver:

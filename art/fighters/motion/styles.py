@@ -31,6 +31,9 @@ LEAP = dict(travel=(0, 0.55, 0.12), shift=(0, 0, 0), hips=(-4, -10, 0), chest=(-
 LANDING = dict(LUNGE, travel=(0, 0, 0.15), shift=(0, -0.34, 0.2), hips=(18, 8, 0), chest=(22, 14, 0), wind=45)
 SETTLE = dict(wind=6)
 
+# The left arm goes up because the player sees their own squad from the right, where a raised arm would hide the face.
+_FIST_ALOFT = dict(hips=(0, -28, 0), head=(-12, -18, 0), left=(0.15, 0.88, 0.45), right=(0.25, -0.6, 0.15))
+
 FISTS = Style(
     armed=(),
     stance=make_pose(**GUARD, left=(0.08, -0.18, 0.62), right=(0.1, -0.42, 0.38)),
@@ -42,7 +45,7 @@ FISTS = Style(
              key(0.46, LEAP, right=(0.4, 0.5, -0.3), left=(0, -0.1, 0.8)),
              blow(0.6, LANDING, right=(-0.1, -0.05, 1), left=(0.4, -0.4, -0.5)),
              key(0.86, SETTLE, right=(-0.15, -0.25, 0.9))],
-    glance=(7, -3, 3))
+    victory=_FIST_ALOFT, glance=(7, -3, 3))
 
 TWIN = Style(
     armed=("Left", "Right"),
@@ -101,15 +104,17 @@ SHIELD = Style(
             key(0.62, SETTLE, shift=(0, -0.22, 0.3))],
     special=[key(0.16, CROUCH),
              key(0.45, LEAP, left=(0.1, 0.75, 0.4), left_aim=(-50, 0, 0), right=(0.5, 0.6, 0)),
-             blow(0.6, LANDING, chest=(22, -26, 0), left=(-0.25, -0.3, 0.9), left_aim=(8, 0, 0), right=(0.5, -0.4, -0.3)),
+             blow(0.6, LANDING, chest=(22, -26, 0), left=(-0.25, -0.3, 0.9), left_aim=(8, 0, 0),
+                  right=(0.5, -0.4, -0.3)),
              key(0.92, SETTLE, left=(-0.25, -0.4, 0.82))],
-    victory=dict(left=(0.4, -0.55, 0.4), left_aim=(0, -10, 0)))
+    victory=dict(_FIST_ALOFT, left=(0.25, 0.6, 0.7), left_aim=(-20, -20, 0)))
 
 CASTER = Style(
     armed=("Right",),
     stance=make_pose(**POISE, left=(0.4, -0.55, 0.42), right=(0.55, -0.42, 0.55), right_aim=(11, 0, 15)),
     attack=[key(0.24, COIL, shift=(0, -0.08, -0.1), right=(0.45, 0.1, -0.05), right_aim=(-28, 0, 10), left=(0, 0, 0.8)),
-            blow(0.4, LUNGE, shift=(0, -0.13, 0.2), right=(0, -0.05, 0.95), right_aim=(52, 0, 0), left=(0.6, -0.5, -0.3)),
+            blow(0.4, LUNGE, shift=(0, -0.13, 0.2), right=(0, -0.05, 0.95), right_aim=(52, 0, 0),
+                 left=(0.6, -0.5, -0.3)),
             key(0.62, SETTLE, right_aim=(60, 0, 0))],
     special=[key(0.16, CROUCH, shift=(0, -0.14, 0), left=(-0.2, -0.2, 0.5)),
              key(0.45, LEAP, travel=(0, 0.3, 0), left_foot=(0, 0.18, 0, 50), right_foot=(0, 0.04, -0.1, 50),
@@ -131,7 +136,8 @@ BOW = Style(
              blow(0.6, right=(0.35, 0.2, -0.4), wind=40), key(0.88, GUARD, CROUCH, SETTLE, travel=(0, 0, -0.1))],
     victory=dict(left=(0.45, 0.85, 0.15), left_aim=(-30, 40, 0), right=(0.18, -0.68, 0.08)))
 
-_LEVEL_CANNON = dict(shift=(0, -0.12, 0), hips=(0, 14, 0), chest=(2, 22, 0), right=(-0.05, 0.05, 1), left=(-0.4, -0.2, 0.6))
+_LEVEL_CANNON = dict(shift=(0, -0.12, 0), hips=(0, 14, 0), chest=(2, 22, 0), right=(-0.05, 0.05, 1),
+                     left=(-0.4, -0.2, 0.6))
 _RECOIL = dict(shift=(0, -0.12, -0.14), chest=(-14, 10, 0), right=(0.05, 0.4, 0.65), wind=20)
 CANNON = Style(
     armed=(),

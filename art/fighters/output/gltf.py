@@ -54,8 +54,10 @@ def _quaternions(matrices):
     """(x, y, z, w) for each matrix, every one on the same side as the one before."""
     result = []
     for (xx, xy, xz), (yx, yy, yz), (zx, zy, zz) in matrices:
-        products = np.array([[1 + xx - yy - zz, xy + yx, xz + zx, zy - yz], [xy + yx, 1 - xx + yy - zz, yz + zy, xz - zx],
-                             [xz + zx, yz + zy, 1 - xx - yy + zz, yx - xy], [zy - yz, xz - zx, yx - xy, 1 + xx + yy + zz]])
+        products = np.array([[1 + xx - yy - zz, xy + yx, xz + zx, zy - yz],
+                             [xy + yx, 1 - xx + yy - zz, yz + zy, xz - zx],
+                             [xz + zx, yz + zy, 1 - xx - yy + zz, yx - xy],
+                             [zy - yz, xz - zx, yx - xy, 1 + xx + yy + zz]])
         row = products[np.argmax(np.diag(products))]
         row = row / np.linalg.norm(row)
         result.append(-row if result and row @ result[-1] < 0 else row)
@@ -71,7 +73,8 @@ def _animation(buffer, name, clip, skeleton):
     times = buffer.add(clip.times, bounds=True)
     return {"name": name,
             "samplers": [{"input": times, "output": buffer.add(values)} for _, _, values in tracks],
-            "channels": [{"sampler": i, "target": {"node": node, "path": path}} for i, (node, path, _) in enumerate(tracks)]}
+            "channels": [{"sampler": i, "target": {"node": node, "path": path}}
+                         for i, (node, path, _) in enumerate(tracks)]}
 
 
 def _joint(skeleton, bone):
@@ -100,5 +103,6 @@ def write_model(path, mesh, skeleton, clips):
     }
     text = json.dumps(document, separators=(",", ":")).encode()
     text += b" " * (-len(text) % 4)
-    chunks = struct.pack("<I4s", len(text), b"JSON") + text + struct.pack("<I4s", len(buffer.data), b"BIN") + buffer.data
+    chunks = struct.pack("<I4s", len(text), b"JSON") + text
+    chunks += struct.pack("<I4s", len(buffer.data), b"BIN") + buffer.data
     path.write_bytes(struct.pack("<4sII", b"glTF", 2, 12 + len(chunks)) + chunks)

@@ -8,7 +8,7 @@ from kit.shapes import rotation, unit
 KEY_TURN = rotation(34, -40)  # takes the direction of the key light to +Z
 KEY_COLOUR, SKY, GROUND = np.array([0.84, 0.73, 0.56]), np.array([0.32, 0.35, 0.54]), np.array([0.2, 0.15, 0.22])
 COOL_RIM = np.array([0.35, 0.55, 0.9])
-SHADOW_SIZE, GAMMA, FAR = 900, 2.2, -100.0
+SHADOW_SIZE, SHADOW_BIAS, GAMMA, FAR = 900, 0.012, 2.2, -100.0
 
 
 def _spans(starts, ends):
@@ -67,8 +67,8 @@ def _unshadowed(points, faces, samples):
     depth, _, _ = _rasterise((lit - low) * scale, faces, SHADOW_SIZE, SHADOW_SIZE)
     x, y, z = ((samples - low) * scale).T
     taps = [(radius * np.cos(2.4 * i), radius * np.sin(2.4 * i)) for i, radius in enumerate(np.linspace(0.4, 2.6, 10))]
-    return np.mean([depth[tuple(np.clip(np.rint(v), 0, SHADOW_SIZE - 1).astype(int) for v in (y + dy, x + dx))] < z + 0.012
-                    for dx, dy in taps], 0)
+    texels = (np.clip(np.rint([y + dy, x + dx]), 0, SHADOW_SIZE - 1).astype(int) for dx, dy in taps)
+    return np.mean([depth[row, column] < z + SHADOW_BIAS for row, column in texels], 0)
 
 
 def _light(albedo, normals, sun, openness, accent):
@@ -78,7 +78,8 @@ def _light(albedo, normals, sun, openness, accent):
     gloss = 0.07 * ramp(normals @ unit(KEY_TURN[2] + (0, 0, 1)), 0.93, 0.99) * sun
     rim = ramp(normals @ unit((-0.85, 0.3, -0.5)), 0.02, 0.3)[:, None] * rgb(lighter(accent, 0.25)) ** GAMMA
     rim += ramp(normals @ unit((0.7, 0.25, -0.7)), 0.1, 0.4)[:, None] * COOL_RIM * 0.3
-    return albedo * (key[:, None] * KEY_COLOUR + ambient) + gloss[:, None] * albedo ** 0.3 + rim * (0.3 + albedo) * openness[:, None] ** 2
+    diffuse = albedo * (key[:, None] * KEY_COLOUR + ambient)
+    return diffuse + gloss[:, None] * albedo ** 0.3 + rim * (0.3 + albedo) * openness[:, None] ** 2
 
 
 def _ink(depth, width):
