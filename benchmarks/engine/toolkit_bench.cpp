@@ -76,15 +76,18 @@ void FrameWithOneChangedLabel(benchmark::State& state) {
         canvas.Begin(1280, 720, 1);
         panel.Draw(canvas);
     };
+    const auto finish = [&] {
+        canvas.End();
+        Gpu::Screenshot(1, 1); // Waits for the driver, whose work would otherwise run into the timed part.
+    };
     frame(); // The first one builds the page, the shaders and the glyphs.
-    canvas.End();
+    finish();
     for (auto _ : state) {
         frame();
         state.PauseTiming();
         const long before = Gpu::DrawCalls();
-        canvas.End();
+        finish();
         state.counters["draw calls"] = static_cast<double>(Gpu::DrawCalls() - before);
-        Gpu::Screenshot(1, 1); // Waits for the driver, whose threads would otherwise run into the timed part.
         state.ResumeTiming();
     }
 }
