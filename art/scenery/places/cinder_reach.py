@@ -50,9 +50,9 @@ def ash_terraces(s):
 
 
 def market_town(s):
-    s.sky = DUSK.but(zenith="1c2058", skyline="e07068", sunlight="e89880", sun=(0.45, 0.2, 0), stars=0.6, cover=0.35)
-    land.floor(s, Paint("80707c", "bricks", 0.45), 200)
-    land.runner(s, 13, Paint("987c74", "diamonds", 0.45), Paint("504450"), 200)
+    s.sky = DUSK.but(zenith="1c2058", skyline="e07068", sunlight="e0b090", sun=(0.45, 0.2, 0), stars=0.6, cover=0.35)
+    land.floor(s, Paint("585c6c", "bricks", 0.45), 200)
+    land.runner(s, 13, Paint("747468", "diamonds", 0.45), Paint("504450"), 200)
     land.mountains(s, BASALT, ranges=(340, 600))
     s.put(buildings.hall, 0, 0, 190, 8, 5, size=1.8)
     for x, z, storeys in [(51, 52, 2), (37, 58, 3), (30, 76, 2), (27, 96, 3), (24, 120, 2), (22, 146, 2)]:

@@ -16,14 +16,15 @@ VIOLET = "a858ff"
 
 def wreck_field(s):
     s.sky = GLOOM.but(
-        planet=(0.3, 0.1, 0.13), planet_colour="9888c0", skyline="a890b8", mist="504870", cover=0.2, haze=200
+        planet=(0.3, 0.1, 0.13), planet_colour="9888c0", skyline="e098b0", mist="504870", cover=0.2, haze=200
     )
-    land.plain(s, Paint(ASH, "sand", 0.4))
+    land.plain(s, Paint("585864", "sand", 0.9))
     land.dunes(s, "484058")
-    land.pebbles(s, "383048", 110)
+    land.pebbles(s, "383048", 50)
+    s.put(land.beam, -22, 0, 300, "40e0c0", 2)
     for x, z, size in [(-29, 54, 1.2), (30, 60, 1.4), (6, 115, 1.9), (-38, 150, 1.8), (66, 170, 2.2)]:
         s.put(fittings.wreck, x, 2, z, "485468", size=size)
-        s.lamp((x * 0.8, 2, z - 7), s.pick([VIOLET, "40e0c0"]), 6, 0.8)
+        s.lamp((x * 0.8, 2, z - 7), s.pick([VIOLET, "40e0c0"]), 8, 1.4)
     s.scatter(fittings.wreck, 12, (-220, 220), (4, 8), (230, 420), (1.2, 2.4), "485468")
     s.put(fittings.gear, -13, 0, 56, OBSIDIAN, size=0.6, tip=25, turn=30)
     s.put(fittings.sail, 16, 0, 58, "585068", lean=24, size=0.8)
@@ -33,10 +34,10 @@ def wreck_field(s):
 
 def ash_city(s):
     s.sky = GLOOM.but(
-        skyline="9088a8", mist="484060", sunlight="c8c0e0", accent="000000", sun=(0.44, 0.11, 0.03), cover=0.6, haze=170
+        skyline="d8c0c8", mist="484060", sunlight="e8d8d8", accent="000000", sun=(0.5, 0.17, 0.05), cover=0.35, haze=170
     )
-    land.floor(s, Paint("585468", "bricks", 0.3), 400)
-    land.runner(s, 15, Paint("686078", "crazed", 0.3), OBSIDIAN, 400)
+    land.floor(s, Paint("444454", "bricks", 0.5), 400)
+    land.runner(s, 15, Paint("585468", "crazed", 0.5), OBSIDIAN, 400)
     land.pebbles(s, "484058")
     walls = Paint("4c465c", "windows")
     for z in (56, 70, 88, 112, 145, 190, 250):

@@ -39,7 +39,7 @@ def reef(s, gap, zs, count=10):
 
 def tide_flats(s):
     s.sky = DAY.but(planet=(0.6, 0.12, 0.15), planet_colour="b0d8ff", planet_ring=0.5)
-    land.floor(s, Paint("989888", "sand", 0.9), 56)
+    land.floor(s, Paint("94846c", "sand", 0.9), 56)
     s.put(land.plain, 0, -0.3, 0, SEA)
     land.pebbles(s, "d8c8c0", 50)
     s.scatter(land.star, 12, (-20, 20), (0.05, 0.05), (12, 46), (0.25, 0.4), 5, 1, 0.4, Paint("f07050"))
