@@ -1,0 +1,13 @@
+// Puts a fighter's model into a scene, with the animator that all fighters share.
+#pragma once
+
+#include "engine/scene/model.h"
+#include "view/fighters/character_visual_catalog.h"
+
+namespace Quenvarrith {
+
+/// Null when the entry has no model. With `Moves` it starts in "Idle"; that and "Run" loop, "Hit" returns to "Idle",
+/// and every other state holds its last pose.
+Model* AddFighterModel(SceneObject& parent, const CharacterVisualCatalog::Entry& entry);
+
+} // namespace Quenvarrith

@@ -1,0 +1,47 @@
+// A fighter's live model, filmed into a transparent picture that a page shows.
+#pragma once
+
+#include "engine/gfx/texture.h"
+
+#include <memory>
+#include <string_view>
+
+namespace Quenvarrith {
+
+class Camera;
+class Model;
+class Scene;
+
+/// It runs on real time and keeps the screen drawing, so hold one only while its picture is shown.
+class Turntable {
+public:
+    /// The side turn, in degrees, that pages give a posed model.
+    static constexpr float PageTurn = -15;
+
+    /// Null when the fighter has no model. The size is in pixels. One that is not turning faces the viewer, turned
+    /// aside by `sideTurn` degrees.
+    static std::unique_ptr<Turntable> Create(std::string_view fighterId, int width, int height, bool turning,
+                                             float sideTurn);
+    ~Turntable();
+
+    /// For `element->Style().Picture(...)`.
+    TexturePtr Picture() const;
+
+    /// Moves the camera from the wide view to the close one.
+    void FocusIn();
+    /// Ends a running move in the next frame.
+    void FocusNow();
+
+    const Camera& Filming() const;
+    Model& Figure() const;
+
+private:
+    class Rig;
+
+    Turntable();
+
+    std::unique_ptr<Scene> scene;
+    Rig* rig = nullptr;
+};
+
+} // namespace Quenvarrith
