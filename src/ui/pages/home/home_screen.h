@@ -11,8 +11,5 @@ namespace HomeScreen {
 
 ElementRef Build(GameApp& app);
 
-/// A rank star drawn in code.
-ElementRef Star(bool earned);
-
 } // namespace HomeScreen
 } // namespace Quenvarrith
