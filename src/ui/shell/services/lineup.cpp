@@ -33,4 +33,14 @@ Lineup FirstFive(Lineup fighters) {
     return fighters;
 }
 
+void Toggle(Lineup& squad, const CharacterDefinition* fighter) {
+    if (std::erase(squad, fighter) == 0 && std::ssize(squad) < MaxSquadSize)
+        squad.push_back(fighter);
+}
+
+int PlaceIn(const Lineup& squad, const CharacterDefinition* fighter) {
+    const auto found = std::find(squad.begin(), squad.end(), fighter);
+    return found == squad.end() ? 0 : static_cast<int>(found - squad.begin()) + 1;
+}
+
 } // namespace Quenvarrith

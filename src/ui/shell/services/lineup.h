@@ -18,5 +18,9 @@ Lineup NamedIn(const Lineup& pool, const FighterIds& ids);
 bool Holds(const Lineup& fighters, const CharacterDefinition* fighter);
 /// As many from the front as make a squad.
 Lineup FirstFive(Lineup fighters);
+/// Takes the fighter out of the squad, or else adds it at the end if there is room.
+void Toggle(Lineup& squad, const CharacterDefinition* fighter);
+/// From 1; 0 for a fighter who is not in the squad.
+int PlaceIn(const Lineup& squad, const CharacterDefinition* fighter);
 
 } // namespace Quenvarrith
