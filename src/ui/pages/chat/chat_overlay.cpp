@@ -36,10 +36,11 @@ ElementRef RulesNotice() {
         rules->Remove();
     };
     rules->Add(Ui::Row("chat-rules-row", {
-        Make<LinkButton>("TERMS OF SERVICE", "btn btn-small setting-link", ServerLink::Page("terms")),
-        Ui::El("grow"),
-        Ui::Btn("GOT IT", "btn btn-small btn-primary", agree),
-    }));
+                                             Make<LinkButton>("TERMS OF SERVICE", "btn btn-small setting-link",
+                                                              ServerLink::Page("terms")),
+                                             Ui::El("grow"),
+                                             Ui::Btn("GOT IT", "btn btn-small btn-primary", agree),
+                                         }));
     return rules;
 }
 
@@ -60,10 +61,15 @@ FootKey CurrentFootKey() {
 class Chat {
 public:
     Chat(ElementRef overlay, GameApp& app, ElementRef screen) : overlay(overlay), app(app), screen(screen) {
-        overlay->Add(Ui::El("overlay-panel chat-panel", {
-            Ui::Row("overlay-head", {Ui::Text("CHAT", "t-h2"), Ui::El("grow"), ownName, Ui::Close(Ui::Remover(overlay))}),
-            RulesNotice(), list, note, foot,
-        }));
+        overlay->Add(
+            Ui::El("overlay-panel chat-panel", {
+                                                   Ui::Row("overlay-head", {Ui::Text("CHAT", "t-h2"), Ui::El("grow"),
+                                                                            ownName, Ui::Close(Ui::Remover(overlay))}),
+                                                   RulesNotice(),
+                                                   list,
+                                                   note,
+                                                   foot,
+                                               }));
         overlay->OnClick([overlay](Event& event) {
             if (event.Target == overlay) {
                 Sound::Play("close");
@@ -102,14 +108,16 @@ private:
             if (!mine)
                 OpenActions(openId == id ? 0 : id, false);
         };
-        return Ui::Btn(message.Mine ? "chat-message chat-mine" : "chat-message", tapped, {
-            Ui::Row("chat-head", {
-                WriterName(message, message.Name, "chat-name"),
-                message.Title.empty() ? nullptr : Ui::Plain(message.Title, "chat-title"),
-                Ui::Plain(UiText::ChatTime(message.At), "chat-time"),
-            }),
-            Ui::Plain(message.Text, "chat-text"),
-        });
+        return Ui::Btn(message.Mine ? "chat-message chat-mine" : "chat-message", tapped,
+                       {
+                           Ui::Row("chat-head",
+                                   {
+                                       WriterName(message, message.Name, "chat-name"),
+                                       message.Title.empty() ? nullptr : Ui::Plain(message.Title, "chat-title"),
+                                       Ui::Plain(UiText::ChatTime(message.At), "chat-time"),
+                                   }),
+                           Ui::Plain(message.Text, "chat-text"),
+                       });
     }
 
     /// An id of 0 closes them.
@@ -123,10 +131,12 @@ private:
 
     ElementRef Actions(const ChatMessage& message) {
         if (!reporting)
-            return Ui::Row("chat-actions", {
-                Ui::Btn("REPORT", "btn btn-small btn-danger", [this] { OpenActions(openId, true); }),
-                Ui::Btn(UiText::ChatBlock(message.Name), "btn btn-small", [this, message] { Block(message); }),
-            });
+            return Ui::Row(
+                "chat-actions",
+                {
+                    Ui::Btn("REPORT", "btn btn-small btn-danger", [this] { OpenActions(openId, true); }),
+                    Ui::Btn(UiText::ChatBlock(message.Name), "btn btn-small", [this, message] { Block(message); }),
+                });
         const ElementRef row = Ui::Row("chat-actions", {Ui::Text("What's wrong with it?", "t-muted chat-why")});
         for (const auto& [key, caption] : UiText::ReportReasons)
             row->Add(Ui::Btn(caption, "chip", [this, message, reason = key] { Report(message, reason); }));
@@ -134,7 +144,8 @@ private:
     }
 
     void Report(const ChatMessage& message, std::string reason) {
-        ChatFeed::Report(message, std::move(reason), Concluding("Thanks for reporting it. It's hidden for you, and we'll take a look."));
+        ChatFeed::Report(message, std::move(reason),
+                         Concluding("Thanks for reporting it. It's hidden for you, and we'll take a look."));
     }
 
     void Block(const ChatMessage& message) { ChatFeed::Block(message, Concluding(UiText::ChatBlocked(message.Name))); }
@@ -156,7 +167,8 @@ private:
         else if (status->CanPost)
             foot->Refill({WriteRow()});
         else
-            foot->Refill({Ui::Row("chat-cannot", {Ui::Plain(UiText::ChatCannot(*status), "t-body grow"), Remedy(*status)})});
+            foot->Refill(
+                {Ui::Row("chat-cannot", {Ui::Plain(UiText::ChatCannot(*status), "t-body grow"), Remedy(*status)})});
     }
 
     ElementRef WriteRow() {
@@ -182,9 +194,11 @@ private:
     /// The button, if there is one, that leads to being allowed to write.
     ElementRef Remedy(const ChatStatus& status) {
         if (status.Why == "email")
-            return Ui::Btn("EMAIL LOGIN", "btn btn-small btn-primary", [this] { screen->Add(SettingsScreen::EmailPanel(app, ChatFeed::Refresh)); });
+            return Ui::Btn("EMAIL LOGIN", "btn btn-small btn-primary",
+                           [this] { screen->Add(SettingsScreen::EmailPanel(app, ChatFeed::Refresh)); });
         if (status.Why == "name")
-            return Ui::Btn("CHOOSE NAME", "btn btn-small btn-primary", [this, name = status.Name] { screen->Add(NamePanel(name, ChatFeed::Refresh)); });
+            return Ui::Btn("CHOOSE NAME", "btn btn-small btn-primary",
+                           [this, name = status.Name] { screen->Add(NamePanel(name, ChatFeed::Refresh)); });
         return nullptr;
     }
 

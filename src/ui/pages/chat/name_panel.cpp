@@ -28,12 +28,20 @@ ElementRef NamePanel(const std::string& current, std::function<void()> done) {
                 done();
         }));
     };
-    overlay->Add(Ui::El("overlay-panel login-panel", {
-        Ui::Row("overlay-head", {Ui::Text(current.empty() ? "CHOOSE YOUR NAME" : "CHANGE YOUR NAME", "t-h2"), Ui::El("grow"), Ui::Close(Ui::Remover(overlay))}),
-        Ui::Text(NameRules, "t-body login-note"),
-        EntryRow({.Placeholder = "Your name", .MaxLength = MaxNameLength, .Value = current, .Caption = "SAVE", .Focused = true, .Submit = save}),
-        status,
-    }));
+    overlay->Add(
+        Ui::El("overlay-panel login-panel",
+               {
+                   Ui::Row("overlay-head", {Ui::Text(current.empty() ? "CHOOSE YOUR NAME" : "CHANGE YOUR NAME", "t-h2"),
+                                            Ui::El("grow"), Ui::Close(Ui::Remover(overlay))}),
+                   Ui::Text(NameRules, "t-body login-note"),
+                   EntryRow({.Placeholder = "Your name",
+                             .MaxLength = MaxNameLength,
+                             .Value = current,
+                             .Caption = "SAVE",
+                             .Focused = true,
+                             .Submit = save}),
+                   status,
+               }));
     return overlay;
 }
 

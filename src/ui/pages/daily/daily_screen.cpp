@@ -31,7 +31,8 @@ public:
             Ui::Text(UiText::DailyReset(), "t-muted daily-note"),
         });
         root->Add({
-            Ui::Row("top-bar", {Ui::Back([&app] { app.Back(); }), Ui::Text("DAILY", "t-h1"), Ui::ResetCountdown([&app] { app.Redraw(); }), wallet}),
+            Ui::Row("top-bar", {Ui::Back([&app] { app.Back(); }), Ui::Text("DAILY", "t-h1"),
+                                Ui::ResetCountdown([&app] { app.Redraw(); }), wallet}),
             list,
         });
         Refresh();
@@ -59,7 +60,8 @@ private:
     }
 
     void FillObjectives(GameTime now) {
-        objectives->Refill({GiftTile(now, [this] { ShowIf(GameData::ClaimEnergyGift()); }, [this] { Refresh(); })});
+        objectives->Refill({GiftTile(
+            now, [this] { ShowIf(GameData::ClaimEnergyGift()); }, [this] { Refresh(); })});
         for (const DailyObjective& objective : Dailies::Objectives) {
             if (!GameData::Progress().DailyShown(objective.Id))
                 continue;
@@ -70,7 +72,8 @@ private:
 
     void ScrollToWaiting() {
         const std::optional<std::string> asked = LaunchOptions::Value("dailyShow");
-        for (const ElementRef& tile : {asked ? objectives->FindNamed(*asked) : nullptr, calendar->Find("login-today"), objectives->Find("daily-ready")}) {
+        for (const ElementRef& tile : {asked ? objectives->FindNamed(*asked) : nullptr, calendar->Find("login-today"),
+                                       objectives->Find("daily-ready")}) {
             if (tile) {
                 tile->OnFirstGeometry([this, tile] { Ui::ScrollToTop(list, tile, ScrollGap); });
                 return;

@@ -14,14 +14,17 @@ public:
         : overlay(overlay), scales(scales), claim(std::move(claim)), claimed(std::move(claimed)) {
         for (const CharacterDefinition* fighter : GameData::Owned())
             grid->Add(Tile(*fighter));
-        overlay->Add(Ui::El("overlay-panel gear-users-panel login-pick-panel", {
-            Ui::Row("overlay-head", {
-                Ui::El("grow", {Ui::Text("PICK A FIGHTER", "t-h2"), Ui::Text(UiText::LoginPickNote(scales), "t-muted")}),
-                Ui::Close(Ui::Remover(overlay)),
-            }),
-            Ui::List("login-pick-list", {grid}),
-            Ui::Row("login-give-row", {Ui::EnabledIf(false, give)}),
-        }));
+        overlay->Add(Ui::El("overlay-panel gear-users-panel login-pick-panel",
+                            {
+                                Ui::Row("overlay-head",
+                                        {
+                                            Ui::El("grow", {Ui::Text("PICK A FIGHTER", "t-h2"),
+                                                            Ui::Text(UiText::LoginPickNote(scales), "t-muted")}),
+                                            Ui::Close(Ui::Remover(overlay)),
+                                        }),
+                                Ui::List("login-pick-list", {grid}),
+                                Ui::Row("login-give-row", {Ui::EnabledIf(false, give)}),
+                            }));
         overlay->OnClick([overlay](Event& event) {
             if (event.Target == overlay) {
                 Sound::Play("close");
@@ -32,12 +35,14 @@ public:
 
 private:
     ElementRef Tile(const CharacterDefinition& fighter) {
-        return Ui::Btn("gear-user login-pick " + Ui::LineageClass(fighter.Lineage),
-            [this, &fighter, index = grid->ChildCount()] { Pick(fighter, grid->Child(index)); }, {
-            Ui::Face(fighter, "gear-user-face"),
-            Ui::Text(fighter.Name, "gear-user-name"),
-            Ui::Text(UiText::ScalesOwned(GameData::Progress().For(fighter.Id).Scales), "t-muted login-pick-scales"),
-        });
+        return Ui::Btn(
+            "gear-user login-pick " + Ui::LineageClass(fighter.Lineage),
+            [this, &fighter, index = grid->ChildCount()] { Pick(fighter, grid->Child(index)); },
+            {
+                Ui::Face(fighter, "gear-user-face"),
+                Ui::Text(fighter.Name, "gear-user-name"),
+                Ui::Text(UiText::ScalesOwned(GameData::Progress().For(fighter.Id).Scales), "t-muted login-pick-scales"),
+            });
     }
 
     void Pick(const CharacterDefinition& fighter, ElementRef pickedTile) {

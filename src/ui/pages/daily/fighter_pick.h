@@ -11,7 +11,8 @@ struct DailyReward;
 namespace DailyScreen {
 
 /// The caller adds it to its page. It closes and runs `claimed` once `claim` succeeds.
-ElementRef PickFighter(const DailyReward& reward, std::function<bool(const CharacterDefinition&)> claim, Ui::Action claimed);
+ElementRef PickFighter(const DailyReward& reward, std::function<bool(const CharacterDefinition&)> claim,
+                       Ui::Action claimed);
 
 } // namespace DailyScreen
 } // namespace Quenvarrith

@@ -32,7 +32,8 @@ ElementRef ExperienceBar(const PlayerProgress& progress) {
     const int into = progress.PlayerXp - Progression::PlayerXpFor(level);
     const int toNext = level < Progression::MaxPlayerLevel ? Progression::PlayerXpToNext(level) : 0;
     const float share = toNext > 0 ? static_cast<float>(into) / static_cast<float>(toNext) : 1;
-    return Ui::El("home-xp", {Ui::Fill(share, "home-xp-fill"), Ui::Text(UiText::PlayerXp(into, toNext), "home-xp-text")});
+    return Ui::El("home-xp",
+                  {Ui::Fill(share, "home-xp-fill"), Ui::Text(UiText::PlayerXp(into, toNext), "home-xp-text")});
 }
 
 /// The room between the bar's ends. While a rally is on it holds a banner, worded as fully as fits.

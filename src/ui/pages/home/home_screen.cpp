@@ -30,8 +30,9 @@ constexpr int LevelNoticeMs = 7000;
 constexpr std::string_view SeenLevelKey = "seenPlayerLevel";
 
 ElementRef Side(std::string name, ElementRef picture, Ui::Action open, bool marked = false) {
-    return Ui::Btn("home-side-button", std::move(open),
-                   {picture, Ui::Text(std::move(name), "home-side-name"), marked ? Ui::Decoration("home-dot") : nullptr});
+    return Ui::Btn(
+        "home-side-button", std::move(open),
+        {picture, Ui::Text(std::move(name), "home-side-name"), marked ? Ui::Decoration("home-dot") : nullptr});
 }
 
 void OpenTile(ElementRef tile) {
@@ -51,15 +52,20 @@ public:
     }
 
 private:
-    static const CharacterDefinition* EventFighter() { return GameData::Roster().Find(GameData::CurrentEvent().Featured()); }
+    static const CharacterDefinition* EventFighter() {
+        return GameData::Roster().Find(GameData::CurrentEvent().Featured());
+    }
 
     void FillSide() {
         const bool canSummon = GameData::Progress().SummonStones >= Summons::Cost;
         side->Refill({
             Ui::Named(Side("ROSTER", Ui::Face(Leader(), "home-side-face"), [this] { app.ShowRoster(); }), "tut-roster"),
-            Ui::Named(Side("SUMMON", Ui::Icon("stones", "icon home-side-icon"), [this] { app.ShowSummon(); }, canSummon), "tut-summon"),
+            Ui::Named(Side(
+                          "SUMMON", Ui::Icon("stones", "icon home-side-icon"), [this] { app.ShowSummon(); }, canSummon),
+                      "tut-summon"),
             Side("SHOP", Ui::Icon("gold", "icon home-side-icon"), [this] { app.ShowShop(); }),
-            Side("ACHIEVEMENTS", Trophy(), [this] { app.ShowAchievements(); }, GameData::HasAchievementToClaim()),
+            Side(
+                "ACHIEVEMENTS", Trophy(), [this] { app.ShowAchievements(); }, GameData::HasAchievementToClaim()),
         });
     }
 
@@ -69,7 +75,8 @@ private:
         rows = content->Add(ModeRows(app));
         view->Add(content);
         view->OnGeometry([this] { PlaceTiles(view->Layout().Height); });
-        Ui::MoreHints(view, [this] { return glide.Offset(); }, [this] { return glide.Limit() - glide.Offset(); });
+        Ui::MoreHints(
+            view, [this] { return glide.Offset(); }, [this] { return glide.Limit() - glide.Offset(); });
         return view;
     }
 
@@ -96,10 +103,12 @@ private:
 
     void FillBottom() {
         const bool waiting = GameData::HasDailyToClaim();
-        const std::vector<std::string> news = UiText::HomeNews(GameData::CurrentEvent(), EventFighter(), GameData::Progress(),
-                                                               GameData::MainCampaign(), Frontier(), waiting);
-        const ElementRef daily = Ui::Btn("home-daily", [this] { app.ShowDaily(); },
-            {Ui::Text("DAILY OBJECTIVES", "home-daily-text"), waiting ? Ui::Decoration("home-dot") : nullptr});
+        const EventRun run = GameData::CurrentEvent();
+        const std::vector<std::string> news =
+            UiText::HomeNews(&run, EventFighter(), GameData::Progress(), GameData::MainCampaign(), Frontier(), waiting);
+        const ElementRef daily =
+            Ui::Btn("home-daily", [this] { app.ShowDaily(); },
+                    {Ui::Text("DAILY OBJECTIVES", "home-daily-text"), waiting ? Ui::Decoration("home-dot") : nullptr});
         bottom->Refill({
             Ui::Named(ChatPanel::Feed(app, news), "tut-chat"),
             claimHolder,
@@ -129,7 +138,8 @@ private:
             // Each level reached has paid its own number in energy.
             const int energy = gained * (seen + 1 + level) / 2;
             const int stones = gained * Progression::StonesPerPlayerLevel;
-            Notify(UiText::PlayerLevelUp(level, progress.EnergyCap(), stones, energy), "home-claimed home-level-up", LevelNoticeMs);
+            Notify(UiText::PlayerLevelUp(level, progress.EnergyCap(), stones, energy), "home-claimed home-level-up",
+                   LevelNoticeMs);
             Sound::Play("playerlevel");
         }
         if (seen != level)

@@ -38,13 +38,16 @@ ElementRef Figure(std::string_view fighterId) {
 }
 
 ElementRef Tile(const Mode& mode) {
-    const std::string status = mode.Unlocked ? mode.Status : UiText::OpensAfter(GameData::MainCampaign(), mode.OpensAfter);
-    const ElementRef tile = Ui::Picture(mode.Painting, "home-mode " + mode.Classes, {
-        Figure(mode.FighterId),
-        Ui::El("home-band", {Ui::Text(mode.Name, "home-mode-name"), Ui::Text(status, "home-mode-status")}),
-        mode.Unlocked ? nullptr : Make<Glyph>(Glyph::Shape::Lock, "home-lock"),
-        mode.Marked ? Ui::Decoration("home-dot") : nullptr,
-    });
+    const std::string status =
+        mode.Unlocked ? mode.Status : UiText::OpensAfter(GameData::MainCampaign(), mode.OpensAfter);
+    const ElementRef tile = Ui::Picture(
+        mode.Painting, "home-mode " + mode.Classes,
+        {
+            Figure(mode.FighterId),
+            Ui::El("home-band", {Ui::Text(mode.Name, "home-mode-name"), Ui::Text(status, "home-mode-status")}),
+            mode.Unlocked ? nullptr : Make<Glyph>(Glyph::Shape::Lock, "home-lock"),
+            mode.Marked ? Ui::Decoration("home-dot") : nullptr,
+        });
     tile->SetClass("home-mode-locked", !mode.Unlocked);
     if (mode.Unlocked)
         tile->SetUserData(mode.Open);
@@ -55,7 +58,8 @@ Mode CampaignMode(GameApp& app, const PlayerProgress& progress) {
     const Campaign& campaign = GameData::MainCampaign();
     const int chapter = campaign.ChapterNumber(Frontier());
     const std::vector<int> nodes = campaign.Nodes(chapter);
-    const auto cleared = std::count_if(nodes.begin(), nodes.end(), [&](int node) { return progress.IsCleared(campaign, node); });
+    const auto cleared =
+        std::count_if(nodes.begin(), nodes.end(), [&](int node) { return progress.IsCleared(campaign, node); });
     const int percent = nodes.empty() ? 0 : static_cast<int>(cleared * 100 / std::ssize(nodes));
     return {.Name = "CAMPAIGN",
             .Anchor = "tut-campaign",
@@ -148,23 +152,29 @@ int Frontier() {
 
 ElementRef ModeRows(GameApp& app) {
     const PlayerProgress& progress = GameData::Progress();
-    return Ui::El("home-rows", {
-        Ui::Row("home-row", {Tile(CampaignMode(app, progress)), Tile(ArenaMode(app, progress)), Tile(RaidsMode(app, progress))}),
-        Ui::Row("home-row", {Tile(EventsMode(app, progress)), Tile(ChallengesMode(app, progress)), Tile(BlitzMode(app, progress)), Tile(PracticeMode(app))}),
-    });
+    return Ui::El("home-rows",
+                  {
+                      Ui::Row("home-row", {Tile(CampaignMode(app, progress)), Tile(ArenaMode(app, progress)),
+                                           Tile(RaidsMode(app, progress))}),
+                      Ui::Row("home-row", {Tile(EventsMode(app, progress)), Tile(ChallengesMode(app, progress)),
+                                           Tile(BlitzMode(app, progress)), Tile(PracticeMode(app))}),
+                  });
 }
 
 ElementRef Featured(GameApp& app, const CharacterDefinition& fighter) {
     const FighterProgress& record = GameData::Progress().For(fighter.Id);
-    const ElementRef panel = Ui::El("home-mode home-featured " + Ui::LineageClass(fighter.Lineage), {
-        Ui::Decoration("home-featured-platform"),
-        Stand(fighter.Id),
-        Ui::El("home-featured-band", {
-            Ui::Text("FEATURED FIGHTER", "home-featured-tag"),
-            Ui::Text(Strings::Upper(fighter.Name), "home-featured-name"),
-            Ui::Stars(record.Unlocked ? record.Rank : 0, "row home-featured-stars"),
-        }),
-    });
+    const ElementRef panel =
+        Ui::El("home-mode home-featured " + Ui::LineageClass(fighter.Lineage),
+               {
+                   Ui::Decoration("home-featured-platform"),
+                   Stand(fighter.Id),
+                   Ui::El("home-featured-band",
+                          {
+                              Ui::Text("FEATURED FIGHTER", "home-featured-tag"),
+                              Ui::Text(Strings::Upper(fighter.Name), "home-featured-name"),
+                              Ui::Stars(record.Unlocked ? record.Rank : 0, "row home-featured-stars"),
+                          }),
+               });
     panel->SetUserData(Ui::Action([&app, &fighter] { app.ShowCharacter(fighter); }));
     return panel;
 }
