@@ -31,6 +31,10 @@ Quat Slerp(Quat from, Quat to, float t);
 
 /// Zero for a vector too short to have a direction.
 Vec3 Normalized(Vec3 vector);
+inline Vec3 NormalizedOr(Vec3 vector, Vec3 fallback) {
+    const Vec3 direction = Normalized(vector);
+    return direction == Vec3(0) ? fallback : direction;
+}
 /// Without its height.
 inline Vec3 Horizontal(Vec3 vector) {
     return {vector.x, 0, vector.z};
