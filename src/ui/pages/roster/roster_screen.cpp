@@ -75,14 +75,15 @@ public:
 
 private:
     ElementRef TopBar() {
-        return Ui::El("top-bar", {
-            Ui::Back([this] { app.Back(); }),
-            Ui::Text("ROSTER", "t-h1"),
-            Ui::Text(fmt::format("{} of {} fighters", GameData::Owned().size(), all.size()), "t-muted"),
-            Ui::El("grow"),
-            Ui::Btn("TEAMS", "btn btn-small roster-teams", [this] { ShowTeams(); }),
-            Ui::Wallet(),
-        });
+        return Ui::El("top-bar",
+                      {
+                          Ui::Back([this] { app.Back(); }),
+                          Ui::Text("ROSTER", "t-h1"),
+                          Ui::Text(fmt::format("{} of {} fighters", GameData::Owned().size(), all.size()), "t-muted"),
+                          Ui::El("grow"),
+                          Ui::Btn("TEAMS", "btn btn-small roster-teams", [this] { ShowTeams(); }),
+                          Ui::Wallet(),
+                      });
     }
 
     SavedTeamsOverlay::Setup SavedTeamsSetup() {
@@ -125,7 +126,8 @@ private:
     void ShowTiles() {
         grid->Clear();
         for (const CharacterDefinition* fighter : Passing(filter))
-            grid->Add(Tile(*fighter, [this, fighter] { Tap(*fighter); }, builder->IsOpen(), PlaceIn(builder->Members(), fighter)));
+            grid->Add(Tile(
+                *fighter, [this, fighter] { Tap(*fighter); }, builder->IsOpen(), PlaceIn(builder->Members(), fighter)));
     }
 
     Lineup Passing(const Filter& test) const {

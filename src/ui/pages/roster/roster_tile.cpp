@@ -13,6 +13,7 @@ namespace Quenvarrith::RosterScreen {
 namespace {
 
 constexpr int SlotsPerSide = Progression::GearPieces / 2;
+constexpr std::array PieceIcons = {"wraps", "bracers", "belt", "boots", "pendant", "emblem"};
 
 ElementRef Magnifier() {
     const ElementRef icon = Ui::Decoration("roster-magnifier");
@@ -55,7 +56,8 @@ ElementRef Marked(const ElementRef& bar, bool upgrade) {
 ElementRef Slot(const CharacterDefinition& fighter, GearPiece piece) {
     PlayerProgress& progress = GameData::Progress();
     if (progress.For(fighter.Id).HasPiece(piece))
-        return Ui::El("roster-slot roster-slot-on", {Ui::Icon(Strings::Lower(UiText::PieceName(piece)), "icon roster-slot-icon")});
+        return Ui::El("roster-slot roster-slot-on",
+                      {Ui::Icon(PieceIcons[static_cast<int>(piece)], "icon roster-slot-icon")});
     const UpgradeOffer offer = progress.PieceOffer(fighter, piece);
     if (offer.Available())
         return Ui::El("roster-slot roster-slot-ready", {Plus()});
@@ -79,9 +81,10 @@ void FillLocked(Element& tile, const ElementRef& face, const CharacterDefinition
     PlayerProgress& progress = GameData::Progress();
     const bool isReady = progress.CanUnlock(fighter);
     face->Add(Ui::El("roster-face-cover", {
-        Magnifier(),
-        isReady ? Ui::Text("UNLOCK", "roster-find roster-find-ready") : Ui::Text("FIND", "roster-find"),
-    }));
+                                              Magnifier(),
+                                              isReady ? Ui::Text("UNLOCK", "roster-find roster-find-ready")
+                                                      : Ui::Text("FIND", "roster-find"),
+                                          }));
     tile.AddClass("roster-locked");
     tile.Add({
         Ui::El("roster-bust", {face}),
@@ -93,17 +96,19 @@ void FillLocked(Element& tile, const ElementRef& face, const CharacterDefinition
 void FillUnlocked(Element& tile, const ElementRef& face, const CharacterDefinition& fighter) {
     const FighterProgress& grown = GameData::Progress().For(fighter.Id);
     face->Add(Ui::El("roster-face-stats", {
-        Ui::Text(UiText::LevelShort(grown.Level), "roster-level"),
-        Ui::Text(UiText::Number(GameData::Power(fighter)), "roster-power"),
-    }));
-    const ElementRef bar = grown.Rank < Progression::MaxRank ? ScalesBar(grown.Scales, Progression::RankCost(grown.Rank))
-                                                             : Bar(1, "MAX RANK");
+                                              Ui::Text(UiText::LevelShort(grown.Level), "roster-level"),
+                                              Ui::Text(UiText::Number(GameData::Power(fighter)), "roster-power"),
+                                          }));
+    const ElementRef bar = grown.Rank < Progression::MaxRank
+                               ? ScalesBar(grown.Scales, Progression::RankCost(grown.Rank))
+                               : Bar(1, "MAX RANK");
     tile.Add({
-        Ui::Row("roster-bust", {
-            SlotColumn(fighter, 0, "roster-slots roster-slots-left"),
-            face,
-            SlotColumn(fighter, SlotsPerSide, "roster-slots roster-slots-right"),
-        }),
+        Ui::Row("roster-bust",
+                {
+                    SlotColumn(fighter, 0, "roster-slots roster-slots-left"),
+                    face,
+                    SlotColumn(fighter, SlotsPerSide, "roster-slots roster-slots-right"),
+                }),
         Name(fighter),
         Ui::Stars(grown.Rank, "roster-stars"),
         Marked(bar, GameData::Progress().HasUpgrade(fighter)),

@@ -34,10 +34,11 @@ void TeamBuilder::Pick(const CharacterDefinition& fighter) {
 
 void TeamBuilder::Refresh() {
     Refill({
-        Ui::El("roster-builder-text", {
-            Ui::Text(editing ? UiText::SavedTeamName(*editing + 1) : "NEW TEAM", "roster-builder-title"),
-            Ui::Text("Tap fighters to add or remove them, up to five.", "t-muted roster-builder-note"),
-        }),
+        Ui::El("roster-builder-text",
+               {
+                   Ui::Text(editing ? UiText::SavedTeamName(*editing + 1) : "NEW TEAM", "roster-builder-title"),
+                   Ui::Text("Tap fighters to add or remove them, up to five.", "t-muted roster-builder-note"),
+               }),
         Places(),
         Ui::Text(UiText::Number(GameData::SquadPower(members)), "squad-saved-power"),
         Ui::El("grow"),
@@ -50,8 +51,8 @@ void TeamBuilder::Refresh() {
 ElementRef TeamBuilder::Places() {
     const ElementRef places = Ui::Row("roster-builder-slots");
     for (const CharacterDefinition* member : members)
-        places->Add(Ui::Btn("roster-builder-slot " + Ui::LineageClass(member->Lineage), [this, member] { Pick(*member); },
-                            {Ui::Portrait(*member)}));
+        places->Add(Ui::Btn("roster-builder-slot " + Ui::LineageClass(member->Lineage),
+                            [this, member] { Pick(*member); }, {Ui::Portrait(*member)}));
     while (places->ChildCount() < MaxSquadSize)
         places->Add(Ui::El("roster-builder-slot roster-builder-empty"));
     return places;

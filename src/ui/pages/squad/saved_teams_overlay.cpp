@@ -14,10 +14,12 @@ SavedTeamsOverlay::SavedTeamsOverlay(Setup setup) : Element("overlay"), setup(st
 void SavedTeamsOverlay::Open() {
     list = Ui::List("grow");
     newTeam = setup.NewTeam ? NewTeamButton() : nullptr;
-    const ElementRef panel = Ui::El("overlay-panel squad-saved-panel", {
-        Ui::Row("overlay-head", {Ui::Text("SAVED TEAMS", "t-h2"), Ui::El("grow"), newTeam, Ui::Close([this] { Close(); })}),
-        list,
-    });
+    const ElementRef panel = Ui::El("overlay-panel squad-saved-panel",
+                                    {
+                                        Ui::Row("overlay-head", {Ui::Text("SAVED TEAMS", "t-h2"), Ui::El("grow"),
+                                                                 newTeam, Ui::Close([this] { Close(); })}),
+                                        list,
+                                    });
     List();
     Refill({panel});
     SetDisplayed(true);
@@ -52,14 +54,15 @@ ElementRef SavedTeamsOverlay::TeamRow(int index, const Lineup& members) {
         Close();
         setup.Choose(index, members);
     };
-    return Ui::Row("squad-saved", {
-        Ui::Text(UiText::SavedTeamName(index + 1), "squad-saved-name"),
-        faces,
-        Ui::Text(UiText::Number(setup.Power(members)), "squad-saved-power"),
-        Ui::El("grow"),
-        Ui::EnabledIf(canChoose, Ui::Btn(setup.ChooseCaption, "btn btn-primary btn-small", choose)),
-        Ui::Btn("DELETE", "btn btn-small", [this, index] { List(index); }),
-    });
+    return Ui::Row("squad-saved",
+                   {
+                       Ui::Text(UiText::SavedTeamName(index + 1), "squad-saved-name"),
+                       faces,
+                       Ui::Text(UiText::Number(setup.Power(members)), "squad-saved-power"),
+                       Ui::El("grow"),
+                       Ui::EnabledIf(canChoose, Ui::Btn(setup.ChooseCaption, "btn btn-primary btn-small", choose)),
+                       Ui::Btn("DELETE", "btn btn-small", [this, index] { List(index); }),
+                   });
 }
 
 ElementRef SavedTeamsOverlay::ConfirmDelete(int index) {
@@ -67,11 +70,12 @@ ElementRef SavedTeamsOverlay::ConfirmDelete(int index) {
         GameData::DeleteTeam(index);
         List();
     };
-    return Ui::Row("squad-saved squad-saved-confirm", {
-        Ui::Text(UiText::DeleteTeamQuestion(index + 1), "squad-saved-question grow"),
-        Ui::Btn("DELETE", "btn btn-small btn-danger", remove),
-        Ui::Btn("CANCEL", "btn btn-small", [this] { List(); }),
-    });
+    return Ui::Row("squad-saved squad-saved-confirm",
+                   {
+                       Ui::Text(UiText::DeleteTeamQuestion(index + 1), "squad-saved-question grow"),
+                       Ui::Btn("DELETE", "btn btn-small btn-danger", remove),
+                       Ui::Btn("CANCEL", "btn btn-small", [this] { List(); }),
+                   });
 }
 
 ElementRef SavedTeamsOverlay::NewTeamButton() {

@@ -87,13 +87,14 @@ ElementRef Tool(std::string name, void (*draw)(PaintContext&), Ui::Action tap) {
 ElementRef PoolTile(const SquadDraft& draft, const CharacterDefinition& fighter, Ui::Action tap) {
     const int place = PlaceIn(draft.Team(), &fighter);
     const ElementRef level = Ui::Text(std::to_string(draft.ProgressOf(fighter).Level), "face-level");
-    const ElementRef tile = Ui::Btn("squad-pick " + Ui::LineageClass(fighter.Lineage), std::move(tap), {
-        Ui::El("squad-pick-face", {Ui::Portrait(fighter), level}),
-        Ui::Text(UiText::Number(draft.PowerOf(fighter)), "squad-pick-power"),
-        Ui::Text(Strings::Upper(fighter.Name), "squad-pick-name"),
-        Tag(draft, fighter),
-        place > 0 ? Ui::Text(std::to_string(place), "squad-pick-mark") : nullptr,
-    });
+    const ElementRef tile = Ui::Btn("squad-pick " + Ui::LineageClass(fighter.Lineage), std::move(tap),
+                                    {
+                                        Ui::El("squad-pick-face", {Ui::Portrait(fighter), level}),
+                                        Ui::Text(UiText::Number(draft.PowerOf(fighter)), "squad-pick-power"),
+                                        Ui::Text(Strings::Upper(fighter.Name), "squad-pick-name"),
+                                        Tag(draft, fighter),
+                                        place > 0 ? Ui::Text(std::to_string(place), "squad-pick-mark") : nullptr,
+                                    });
     tile->SetClass("squad-pick-on", place > 0);
     tile->SetClass("squad-pick-refused", !draft.Allows(fighter));
     return Ui::EnabledIf(draft.CanToggle(fighter), tile);
@@ -101,22 +102,26 @@ ElementRef PoolTile(const SquadDraft& draft, const CharacterDefinition& fighter,
 
 ElementRef Spot(const SquadDraft& draft, const CharacterDefinition& member, Ui::Action tap) {
     const FighterProgress grown = draft.ProgressOf(member);
-    return Ui::Btn("squad-spot " + Ui::LineageClass(member.Lineage), std::move(tap), {
-        Ui::Decoration("squad-ground"),
-        Figure(member),
-        Ui::El("squad-plate lin-border", {
-            Ui::Text(Strings::Upper(member.Name), "squad-plate-name"),
-            Ui::Text(UiText::SquadPlate(grown.Level, grown.GearTier, grown.Rank), "squad-plate-line"),
-            Ui::Text(UiText::Number(draft.PowerOf(member)), "squad-plate-power"),
-        }),
-    });
+    return Ui::Btn(
+        "squad-spot " + Ui::LineageClass(member.Lineage), std::move(tap),
+        {
+            Ui::Decoration("squad-ground"),
+            Figure(member),
+            Ui::El("squad-plate lin-border",
+                   {
+                       Ui::Text(Strings::Upper(member.Name), "squad-plate-name"),
+                       Ui::Text(UiText::SquadPlate(grown.Level, grown.GearTier, grown.Rank), "squad-plate-line"),
+                       Ui::Text(UiText::Number(draft.PowerOf(member)), "squad-plate-power"),
+                   }),
+        });
 }
 
 ElementRef EmptySpot() {
-    return Ui::El("squad-spot squad-spot-empty", {
-        Ui::El("squad-empty-ring", {Make<Glyph>(Glyph::Shape::Plus, "squad-empty-plus")}),
-        Ui::Text("TAP A FIGHTER TO ADD THEM", "squad-empty-text"),
-    });
+    return Ui::El("squad-spot squad-spot-empty",
+                  {
+                      Ui::El("squad-empty-ring", {Make<Glyph>(Glyph::Shape::Plus, "squad-empty-plus")}),
+                      Ui::Text("TAP A FIGHTER TO ADD THEM", "squad-empty-text"),
+                  });
 }
 
 ElementRef TeamsTool(Ui::Action tap) {

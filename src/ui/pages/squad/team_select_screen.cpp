@@ -57,10 +57,10 @@ ElementRef EnemySplit(const Challenge& fight) {
 
 ElementRef EnemyPower(const Challenge& fight) {
     return Ui::El("squad-power", {
-        Ui::Text("ENEMY POWER", "squad-power-name"),
-        Ui::Text(UiText::Number(fight.EnemyPower), "squad-power-value squad-power-rival"),
-        EnemySplit(fight),
-    });
+                                     Ui::Text("ENEMY POWER", "squad-power-name"),
+                                     Ui::Text(UiText::Number(fight.EnemyPower), "squad-power-value squad-power-rival"),
+                                     EnemySplit(fight),
+                                 });
 }
 
 class PickerPage {
@@ -68,14 +68,16 @@ public:
     PickerPage(const ElementRef& root, Challenge challenge) : draft(std::move(challenge)) {
         root->Add({
             TopBar(),
-            Ui::Row("grow squad-main", {
-                Ui::El("squad-pool", {Ui::List("grow", {grid})}),
-                Ui::El("grow squad-stage", {stage, Ui::Row("squad-foot", {bonuses, start})}),
-                Ui::El("squad-tools", {
-                    SquadPieces::TeamsTool([this] { savedTeams->Open(); }),
-                    SquadPieces::SaveTool([this] { SaveTeam(); }),
-                }),
-            }),
+            Ui::Row("grow squad-main",
+                    {
+                        Ui::El("squad-pool", {Ui::List("grow", {grid})}),
+                        Ui::El("grow squad-stage", {stage, Ui::Row("squad-foot", {bonuses, start})}),
+                        Ui::El("squad-tools",
+                               {
+                                   SquadPieces::TeamsTool([this] { savedTeams->Open(); }),
+                                   SquadPieces::SaveTool([this] { SaveTeam(); }),
+                               }),
+                    }),
             toast,
             savedTeams,
         });
@@ -87,14 +89,15 @@ public:
 private:
     ElementRef TopBar() const {
         const Challenge& fight = draft.Fight();
-        return Ui::El("top-bar", {
-            Ui::Back(fight.Back),
-            Ui::Text("SELECT SQUAD", "t-h1"),
-            Ui::Plain(RuleLine(fight), "t-muted squad-label"),
-            Ui::El("grow"),
-            Ui::El("squad-power", {Ui::Text("TEAM POWER", "squad-power-name"), power, powerSplit}),
-            fight.NoEnemy ? nullptr : EnemyPower(fight),
-        });
+        return Ui::El("top-bar",
+                      {
+                          Ui::Back(fight.Back),
+                          Ui::Text("SELECT SQUAD", "t-h1"),
+                          Ui::Plain(RuleLine(fight), "t-muted squad-label"),
+                          Ui::El("grow"),
+                          Ui::El("squad-power", {Ui::Text("TEAM POWER", "squad-power-name"), power, powerSplit}),
+                          fight.NoEnemy ? nullptr : EnemyPower(fight),
+                      });
     }
 
     SavedTeamsOverlay::Setup SavedTeamsSetup() {
@@ -136,7 +139,7 @@ private:
         std::vector<CharacterDefinition> squad;
         for (const CharacterDefinition* member : draft.Team())
             squad.push_back(*member);
-        bonuses->SetText(UiText::SquadBonuses(Bonds::For(squad), squad));
+        bonuses->SetText(UiText::SquadBonuses(Bonds::For(squad), draft.Team()));
         bonuses->SetClass("bonus-on", bonuses->Text() != UiText::NoBonuses);
     }
 
@@ -155,7 +158,9 @@ private:
         draft.Fight().Start(draft.Team());
     }
 
-    void SaveTeam() { toast->Say(draft.Team().empty() ? "Choose some fighters first." : SavedTeams::Add(draft.Team())); }
+    void SaveTeam() {
+        toast->Say(draft.Team().empty() ? "Choose some fighters first." : SavedTeams::Add(draft.Team()));
+    }
 
     void UseTeam(const Lineup& members) {
         if (const int leftOut = draft.Use(members))
@@ -176,7 +181,8 @@ private:
     LabelRef power = Ui::Text("", "squad-power-value");
     LabelRef powerSplit = Ui::Text("", "squad-power-split");
     LabelRef bonuses = Ui::Text("", "squad-bonus");
-    ButtonRef start = Ui::Named(Ui::Btn(draft.Fight().ReadyLabel, "btn btn-primary squad-ready", [this] { Start(); }), "tut-fight");
+    ButtonRef start =
+        Ui::Named(Ui::Btn(draft.Fight().ReadyLabel, "btn btn-primary squad-ready", [this] { Start(); }), "tut-fight");
     Weak<Toast> toast = Make<Toast>();
     Weak<SavedTeamsOverlay> savedTeams = Make<SavedTeamsOverlay>(SavedTeamsSetup());
 };
