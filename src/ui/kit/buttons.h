@@ -20,6 +20,9 @@ ButtonRef Close(Action action, std::string_view classes = {});
 /// Has a click on the element run the action at once and go no further, not even to a button around it.
 ElementRef Tappable(ElementRef element, Action action);
 
+/// The element itself or its nearest ancestor that is a button; null when there is none.
+ButtonRef ButtonAround(ElementRef element);
+
 template <class T>
 Weak<T> EnabledIf(bool enabled, Weak<T> element) {
     element->SetEnabled(enabled);

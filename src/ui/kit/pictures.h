@@ -22,6 +22,8 @@ ElementRef EnemyFace(const CharacterDefinition& fighter, std::string name, const
 
 /// A tappable one opens the list of the fighters who wear the piece.
 ElementRef GearIcon(GearKind kind, std::string_view classes, bool tappable);
+/// The name of a piece's `Icon`.
+std::string_view GearPicture(GearPiece piece);
 void TapForGearUsers(ElementRef element, GearKind kind, bool wholeSet = false);
 /// An `Icon` that opens the list of the set's wearers, if the reward has gear.
 ElementRef GearBundleIcon(const DailyReward& reward, std::string_view picture, std::string_view classes);

@@ -9,6 +9,8 @@ namespace Quenvarrith::Ui {
 
 /// Fades the overlay in on the root. A tap on its backdrop runs `shut`, or without one removes the overlay.
 void ShowOverlay(ElementRef overlay, Action shut = {});
+/// Adds a layer to the root at once. It goes as soon as its backdrop is pressed.
+void ShowLayer(ElementRef layer);
 /// An action that removes the element, if it is still there.
 Action Remover(ElementRef element);
 

@@ -20,8 +20,5 @@ ElementRef Star(bool earned);
 /// A row of seven stars, of which so many are earned.
 ElementRef Stars(int earned, std::string_view classes);
 
-/// Adds a star's outline to the path, with its first point straight up.
-void TraceStar(PaintContext& paint, Vec2 center, float outerRadius, float innerRadius, int points);
-
 } // namespace Ui
 } // namespace Quenvarrith

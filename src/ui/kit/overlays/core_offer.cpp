@@ -1,0 +1,78 @@
+#include "ui/kit/overlays/core_offer.h"
+
+#include "ui/kit/texts/ui_text.h"
+#include "ui/kit/ui.h"
+#include "ui/shell/services/sound.h"
+
+namespace Quenvarrith::CoreOffer {
+namespace {
+
+using namespace Ui;
+
+void Confirm(std::string title, std::string promise, int cost, Action spend) {
+    const int cores = GameData::Progress().EmberCores;
+    const ElementRef layer = El("overlay core-layer");
+    const Action shut = Remover(layer);
+    const auto shutAndSpend = [shut, spend = std::move(spend)] {
+        shut();
+        spend();
+    };
+    const ButtonRef spendButton =
+        Btn("btn btn-primary core-spend", shutAndSpend,
+            {Icon("cores", "icon core-spend-icon"), Text(UiText::CoreSpend(cost), "core-spend-text")});
+    const ElementRef panel = El(
+        "overlay-panel core-panel",
+        {El("core-glow", {Icon("cores", "icon core-big")}), Text(std::move(title), "core-title"),
+         Text(std::move(promise), "core-gives"),
+         Row("core-have", {Icon("cores", "icon core-have-icon"), Text(UiText::CoresHeld(cores), "core-have-text")}),
+         cores < cost ? Text("Not enough. Earn more from daily objectives.", "core-short") : nullptr,
+         Row("core-buttons", {Btn("CANCEL", "btn core-cancel", shut), EnabledIf(cores >= cost, spendButton)})});
+    Enter(layer->Add(panel), "pop");
+    ShowLayer(layer);
+}
+
+GameData::Decided OnSpent(Action done) {
+    return [done = std::move(done)](bool ok) {
+        if (!ok)
+            return;
+        Sound::Play("buy");
+        if (done)
+            done();
+    };
+}
+
+/// `ask` is handed a `done` that lapses with the button, since the confirmation and the server may outlast the page.
+ButtonRef PricedButton(std::string_view classes, int cost, std::string word, std::function<void(Action)> ask,
+                       Action done) {
+    const ElementRef icon = Icon("cores", "icon core-button-icon");
+    const Action guarded = done ? Action(icon->Guard(std::move(done))) : Action();
+    return AddClasses(Btn("btn core-button", [ask = std::move(ask), guarded] { ask(guarded); },
+                          {icon, Text(std::to_string(cost), "core-button-cost"),
+                           Text(std::move(word), "core-button-text")}),
+                      classes);
+}
+
+void AskForNewStock(Action done) {
+    Confirm("NEW STOCK AND SUPPLIES", "New stock now, and every supply can be bought again.", Cores::ShopRefresh,
+            [spent = OnSpent(std::move(done))] { GameData::RefreshShopWithCores(spent); });
+}
+
+} // namespace
+
+ButtonRef Button(const GameData::CoreTarget& target, Action done, std::string_view classes) {
+    if (!target.Needed())
+        return nullptr;
+    const auto ask = [target](Action then) { Ask(target, std::move(then)); };
+    return PricedButton(classes, target.Cost(), UiText::CoreButton(target.Use), ask, std::move(done));
+}
+
+ButtonRef ShopRefresh(Action done) {
+    return PricedButton("core-button-bar", Cores::ShopRefresh, "NEW STOCK", AskForNewStock, std::move(done));
+}
+
+void Ask(const GameData::CoreTarget& target, Action done) {
+    Confirm(UiText::CoreTitle(target.Use), UiText::CoreGives(target.Use, GameData::Progress()), target.Cost(),
+            [target, spent = OnSpent(std::move(done))] { spent(GameData::UseCores(target)); });
+}
+
+} // namespace Quenvarrith::CoreOffer
