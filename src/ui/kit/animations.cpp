@@ -13,8 +13,9 @@ namespace {
 constexpr int SettleMs = 30;
 
 constexpr std::array<std::string_view, 15> Staggered = {
-    "btn-big",      "home-mode", "home-side-button", "home-daily", "challenge-card", "card",       "mission",   "node",
-    "hero-ability", "hero-gear", "stat",             "chip",       "story-card",     "squad-spot", "squad-pick"};
+    "btn-big",    "home-mode",  "home-side-button", "home-daily", "challenge-card", "card",
+    "mission",    "node",       "hero-ability",     "hero-gear",  "stat",           "chip",
+    "story-card", "squad-spot", "squad-pick"};
 constexpr int FirstPopMs = 60;
 constexpr int PopStepMs = 28;
 constexpr int LastPopStep = 14;

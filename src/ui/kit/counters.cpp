@@ -9,6 +9,8 @@
 
 #include <fmt/core.h>
 
+#include <utility>
+
 namespace Quenvarrith::Ui {
 namespace {
 
@@ -75,8 +77,8 @@ void FillWallet(ElementRef wallet, bool keep) {
     if (!keep)
         wallet->Clear();
     const PlayerProgress& progress = GameData::Progress();
-    wallet->Add({WalletItem("training", progress.Training),
-                 WalletItem("scrolls", Progression::ScrollCount(progress.AbilityScrolls))});
+    const std::vector<int> scrolls(progress.AbilityScrolls.begin(), progress.AbilityScrolls.end());
+    wallet->Add({WalletItem("training", progress.Training), WalletItem("scrolls", Progression::ScrollCount(scrolls))});
 }
 
 ElementRef Gold() {
@@ -84,8 +86,8 @@ ElementRef Gold() {
 }
 
 ElementRef Cores() {
-    return WalletItem("cores",
-                      Ticking(Text("", "wallet-value"), [] { return UiText::Number(GameData::Progress().EmberCores); }));
+    return WalletItem(
+        "cores", Ticking(Text("", "wallet-value"), [] { return UiText::Number(GameData::Progress().EmberCores); }));
 }
 
 ElementRef Energy(Action changed) {
@@ -106,7 +108,7 @@ ElementRef RaidEnergy() {
         const PlayerProgress& progress = ProgressNow();
         return UiText::RaidEnergyInfo(progress.RaidEnergy, progress.UntilNextRaidEnergy(GameClock::Now()));
     };
-    return RefillingItem("raid-energy", CoreUse::RaidEnergy, read, {.Text = info, .Title = "RAID ENERGY"}, {});
+    return RefillingItem("raid-energy", CoreUse::RaidEnergy, read, {.Text = info, .Title = UiText::RaidEnergyName}, {});
 }
 
 LabelRef Ticking(LabelRef label, std::function<std::string()> text) {

@@ -20,13 +20,13 @@ void Confirm(std::string title, std::string promise, int cost, Action spend) {
     const ButtonRef spendButton =
         Btn("btn btn-primary core-spend", shutAndSpend,
             {Icon("cores", "icon core-spend-icon"), Text(UiText::CoreSpend(cost), "core-spend-text")});
-    const ElementRef panel = El(
-        "overlay-panel core-panel",
-        {El("core-glow", {Icon("cores", "icon core-big")}), Text(std::move(title), "core-title"),
-         Text(std::move(promise), "core-gives"),
-         Row("core-have", {Icon("cores", "icon core-have-icon"), Text(UiText::CoresHeld(cores), "core-have-text")}),
-         cores < cost ? Text("Not enough. Earn more from daily objectives.", "core-short") : nullptr,
-         Row("core-buttons", {Btn("CANCEL", "btn core-cancel", shut), EnabledIf(cores >= cost, spendButton)})});
+    const ElementRef panel =
+        El("overlay-panel core-panel",
+           {El("core-glow", {Icon("cores", "icon core-big")}), Text(std::move(title), "core-title"),
+            Text(std::move(promise), "core-gives"),
+            Row("core-have", {Icon("cores", "icon core-have-icon"), Text(UiText::CoresHeld(cores), "core-have-text")}),
+            cores < cost ? Text(UiText::CoresShort, "core-short") : nullptr,
+            Row("core-buttons", {Btn("CANCEL", "btn core-cancel", shut), EnabledIf(cores >= cost, spendButton)})});
     Enter(layer->Add(panel), "pop");
     ShowLayer(layer);
 }
@@ -46,14 +46,14 @@ ButtonRef PricedButton(std::string_view classes, int cost, std::string word, std
                        Action done) {
     const ElementRef icon = Icon("cores", "icon core-button-icon");
     const Action guarded = done ? Action(icon->Guard(std::move(done))) : Action();
-    return AddClasses(Btn("btn core-button", [ask = std::move(ask), guarded] { ask(guarded); },
-                          {icon, Text(std::to_string(cost), "core-button-cost"),
-                           Text(std::move(word), "core-button-text")}),
-                      classes);
+    return AddClasses(
+        Btn("btn core-button", [ask = std::move(ask), guarded] { ask(guarded); },
+            {icon, Text(std::to_string(cost), "core-button-cost"), Text(std::move(word), "core-button-text")}),
+        classes);
 }
 
 void AskForNewStock(Action done) {
-    Confirm("NEW STOCK AND SUPPLIES", "New stock now, and every supply can be bought again.", Cores::ShopRefresh,
+    Confirm(UiText::ShopCoresTitle, UiText::ShopCoresGives, Cores::ShopRefresh,
             [spent = OnSpent(std::move(done))] { GameData::RefreshShopWithCores(spent); });
 }
 
@@ -67,7 +67,8 @@ ButtonRef Button(const GameData::CoreTarget& target, Action done, std::string_vi
 }
 
 ButtonRef ShopRefresh(Action done) {
-    return PricedButton("core-button-bar", Cores::ShopRefresh, "NEW STOCK", AskForNewStock, std::move(done));
+    return PricedButton("core-button-bar", Cores::ShopRefresh, UiText::ShopCoresButton, AskForNewStock,
+                        std::move(done));
 }
 
 void Ask(const GameData::CoreTarget& target, Action done) {

@@ -51,11 +51,11 @@ ElementRef Grid(const std::vector<Wearer>& wearers) {
     const ElementRef grid = El("gear-users-grid");
     for (const Wearer& wearer : wearers) {
         const CharacterDefinition& fighter = *wearer.Fighter;
-        const ElementRef need = wearer.Group == Standing::Needs ? Text("NEEDED", "gear-user-need") : nullptr;
-        const ButtonRef button = Btn("gear-user " + LineageClass(fighter.Lineage),
-                                     [grid, index = grid->ChildCount()] { TogglePicked(grid, index); },
-                                     {El("gear-user-face", {Portrait(fighter), need}),
-                                      Text(fighter.Name, "gear-user-name")});
+        const ElementRef need = wearer.Group == Standing::Needs ? Text(UiText::GearNeeded, "gear-user-need") : nullptr;
+        const ButtonRef button =
+            Btn("gear-user " + LineageClass(fighter.Lineage),
+                [grid, index = grid->ChildCount()] { TogglePicked(grid, index); },
+                {El("gear-user-face", {Portrait(fighter), need}), Text(fighter.Name, "gear-user-name")});
         button->SetClass("gear-user-off", wearer.Group == Standing::Locked);
         grid->Add(button);
     }
@@ -85,9 +85,8 @@ void GearUsers(GearKind kind, bool wholeSet) {
                                           El("grow", {Text(title, "t-h2"), Text(TiersNote(kind, wholeSet), "t-muted")}),
                                           Close(Remover(overlay))}),
                      Text(UiText::GearNeeding(needing), "gear-users-needing"),
-                     wearers.empty() ? ElementRef(Text("No fighter wears this piece yet.", "t-muted")) : Grid(wearers),
-                     Text("Tap a fighter to see their name. Faded fighters are not unlocked yet.",
-                          "t-muted gear-users-tip")}));
+                     wearers.empty() ? ElementRef(Text(UiText::GearNoUsers, "t-muted")) : Grid(wearers),
+                     Text(UiText::GearUsersTip, "t-muted gear-users-tip")}));
     ShowOverlay(overlay);
 }
 

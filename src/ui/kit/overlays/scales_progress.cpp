@@ -32,13 +32,13 @@ int ScalesNeeded(const CharacterDefinition& fighter) {
 void ScalesProgress(const CharacterDefinition& fighter) {
     const FighterProgress& progress = GameData::Progress().For(fighter.Id);
     const ElementRef overlay = El("overlay scales-progress");
-    overlay->Add(El("overlay-panel scales-progress-panel " + LineageClass(fighter.Lineage),
-                    {Row("overlay-head",
-                         {El("scales-progress-face", {Portrait(fighter)}),
-                          El("grow", {Text(UiText::ScalesTitle(fighter.Name), "t-h2"), RankStars(progress)}),
-                          Close(Remover(overlay))}),
-                     ScalesBar(progress.Scales, ScalesNeeded(fighter)),
-                     Text(UiText::ScalesUse(fighter, progress), "t-muted scales-progress-note")}));
+    overlay->Add(
+        El("overlay-panel scales-progress-panel " + LineageClass(fighter.Lineage),
+           {Row("overlay-head", {El("scales-progress-face", {Portrait(fighter)}),
+                                 El("grow", {Text(UiText::ScalesTitle(fighter.Name), "t-h2"), RankStars(progress)}),
+                                 Close(Remover(overlay))}),
+            ScalesBar(progress.Scales, ScalesNeeded(fighter)),
+            Text(UiText::ScalesUse(fighter, progress), "t-muted scales-progress-note")}));
     ShowOverlay(overlay);
 }
 

@@ -17,10 +17,9 @@ constexpr int ItemStepMs = 90;
 ElementRef Items() {
     const ScrollViewRef list = List("update-list");
     for (const auto& item : UiText::UpdateItems) {
-        const ElementRef row =
-            Row("update-item", {El("update-icon-ring", {Icon(item.Icon, "icon update-icon")}),
-                                El("grow update-words", {Text(item.Title, "update-item-title"),
-                                                         Text(item.Text, "update-item-text")})});
+        const ElementRef row = Row("update-item", {El("update-icon-ring", {Icon(item.Icon, "icon update-icon")}),
+                                                   El("grow update-words", {Text(item.Title, "update-item-title"),
+                                                                            Text(item.Text, "update-item-text")})});
         Enter(row, "enter", FirstItemMs + ItemStepMs * list->ChildCount());
         list->Add(row);
     }
@@ -54,8 +53,8 @@ void Show() {
     const ElementRef panel =
         El("update-panel",
            {El("update-band"),
-            El("update-head", {Text("WHAT'S NEW", "update-title"), Text(UiText::UpdateDate, "update-date")}), Items(),
-            Btn("LET'S GO", "btn btn-primary update-go", dismiss)});
+            El("update-head", {Text(UiText::UpdateHeading, "update-title"), Text(UiText::UpdateDate, "update-date")}),
+            Items(), Btn(UiText::UpdateGo, "btn btn-primary update-go", dismiss)});
     Enter(layer->Add(panel), "pop");
 }
 

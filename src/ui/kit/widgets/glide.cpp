@@ -4,6 +4,7 @@
 #include "ui/shell/services/sound.h"
 
 #include <cmath>
+#include <utility>
 
 namespace Quenvarrith {
 namespace {

@@ -3,6 +3,8 @@
 #include "engine/platform/web_page.h"
 #include "engine/toolkit/panel.h"
 
+#include <utility>
+
 namespace Quenvarrith {
 
 WebOverlay::WebOverlay(ElementRef element, std::function<int()> create, std::function<void(int)> follow)
