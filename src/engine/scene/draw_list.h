@@ -8,6 +8,7 @@
 
 namespace Quenvarrith {
 
+class Shader;
 struct Lighting;
 
 /// Meshes, materials and joints are not copied: they must last until the frame is drawn.
@@ -33,6 +34,8 @@ private:
         std::span<const Mat4> Joints;
         float Depth;
     };
+
+    Shader& UseLit(const Item& item, const Lighting& lights, double time) const;
 
     Transform eye;
     std::vector<Item> items;

@@ -48,12 +48,13 @@ private:
     friend class SceneObject;
 
     void Update();
-    void EndFrame();
+    void DestroyRemoved();
+    void AskForDrawing();
     void Draw();
 
     Clock clock;
     double now = 0;
-    bool changed = true; ///< Since it was last drawn.
+    bool changed = true; ///< In this frame.
     bool holdsRemoved = false;
     std::vector<Weak<Camera>> cameras;
     std::unique_ptr<SceneObject> root;

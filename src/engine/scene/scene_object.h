@@ -5,6 +5,7 @@
 #include "engine/scene/space.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace Quenvarrith {
@@ -68,7 +69,7 @@ private:
     void Changed() const;
     void UpdateTree(float delta);
     void SubmitTree(DrawList& list);
-    void DestroyRemoved();
+    void TakeRemoved(std::vector<std::unique_ptr<SceneObject>>& taken);
 
     Scene* scene = nullptr;
     SceneObject* parent = nullptr;
