@@ -49,7 +49,7 @@ void Camera::Render() {
     if (fillsWindow) {
         const glm::ivec2 size = glm::max(Size() * RenderScale + 0.5f, Vec2(1));
         if (!target || target->Width() != size.x || target->Height() != size.y)
-            target = std::make_unique<RenderTarget>(size.x, size.y, getenv("SAMPLES") ? atoi(getenv("SAMPLES")) : 4);
+            target = std::make_unique<RenderTarget>(size.x, size.y);
     }
     target->Bind();
     DrawScene();

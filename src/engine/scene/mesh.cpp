@@ -62,7 +62,8 @@ MeshPtr MakeCapsule() {
     MeshData data;
     for (int ring = 0; ring <= 2 * CapRings; ++ring)
         for (int side = 0; side < Sides; ++side)
-            data.AddQuad(corner(side, ring), corner(side + 1, ring), corner(side + 1, ring + 1), corner(side, ring + 1));
+            data.AddQuad(corner(side, ring), corner(side + 1, ring), corner(side + 1, ring + 1),
+                         corner(side, ring + 1));
     return std::make_shared<Mesh>(std::move(data));
 }
 

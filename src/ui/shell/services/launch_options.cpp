@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdlib>
 
 namespace Quenvarrith::LaunchOptions {
 namespace {
@@ -69,6 +71,15 @@ std::string Value(std::string_view name, std::string_view fallback) {
 
 std::optional<int> Int(std::string_view name) {
     return Strings::ToInt(Value(name, ""));
+}
+
+std::optional<float> Float(std::string_view name) {
+    const std::string text = Value(name, "");
+    char* end = nullptr;
+    const float number = std::strtof(text.c_str(), &end);
+    if (text.empty() || *end != '\0' || !std::isfinite(number))
+        return std::nullopt;
+    return number;
 }
 
 bool ServedForTesting(std::string_view url) {

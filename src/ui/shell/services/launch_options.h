@@ -18,6 +18,8 @@ std::optional<std::string> Value(std::string_view name);
 std::string Value(std::string_view name, std::string_view fallback);
 /// None when the value is missing or not a whole number.
 std::optional<int> Int(std::string_view name);
+/// None when the value is missing or not a finite number.
+std::optional<float> Float(std::string_view name);
 
 /// Whether an address lies on this machine or the local network.
 bool ServedForTesting(std::string_view url);
