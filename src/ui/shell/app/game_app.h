@@ -22,6 +22,7 @@ struct BattleSetup;
 struct Challenge;
 struct DailyChallenge;
 struct FighterProgress;
+struct GameEvent;
 struct PracticeFight;
 enum class PracticeSquad;
 
@@ -158,10 +159,11 @@ private:
 
     // start_screen.cpp
     void ShowStartScreen();
-    bool ShowStartFight(std::string_view name);
-    bool ShowStartChoice(std::string_view name);
-    static int StartMission();
+    void StartWithCampaign();
+    void StartWithChallengeTiers();
 
+    /// Null when the event that was shown has ended since, or has no such tier.
+    const GameEvent* ShownEventWith(int tier) const;
     void PickSquad(Challenge challenge);
     void OpenBattle(BattleSetup setup);
     /// For the modes in which leaving is a loss: `complete` runs exactly once, however the battle ends.
@@ -171,7 +173,7 @@ private:
     std::unique_ptr<Panel> panel;
     ElementRef root;
     std::unique_ptr<PageHistory> history;
-    std::unique_ptr<Splash> splash;
+    Weak<Splash> splash;
     std::unique_ptr<BattleView> battle;
     /// A battle is often closed from inside its own callbacks, so it is destroyed only when the frame ends.
     std::vector<std::unique_ptr<BattleView>> closedBattles;

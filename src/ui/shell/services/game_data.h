@@ -100,7 +100,7 @@ void Summon(std::function<void(const std::optional<SummonResult>&)> done);
 void SummonAll(std::function<void(const std::optional<std::vector<SummonResult>>&)> done);
 
 bool StartMission(int mission);
-Rewards CompleteMission(int mission, bool won, const FighterIds& squad, const Moves& moves);
+std::optional<Rewards> CompleteMission(int mission, bool won, const FighterIds& squad, const Moves& moves);
 std::optional<Rewards> AutoWinMission(int mission, int times, const FighterIds& squad);
 
 bool ClaimDaily(std::string_view id);

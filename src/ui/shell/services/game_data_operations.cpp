@@ -68,14 +68,14 @@ bool StartMission(int mission) {
     return Do({.Kind = Actions::StartMission, .Number = mission, .Campaign = Campaign().Id}).Ok;
 }
 
-Rewards CompleteMission(int mission, bool won, const FighterIds& squad, const Moves& moves) {
+std::optional<Rewards> CompleteMission(int mission, bool won, const FighterIds& squad, const Moves& moves) {
     return Do({.Kind = Actions::CompleteMission,
                .Number = mission,
                .Won = won,
                .Squad = squad,
                .Moves = moves,
                .Campaign = Campaign().Id})
-        .Rewards.value_or(Rewards{});
+        .Rewards;
 }
 
 std::optional<Rewards> AutoWinMission(int mission, int times, const FighterIds& squad) {

@@ -1,0 +1,24 @@
+// The game's entry point.
+#include "engine/core/log.h"
+#include "engine/platform/device.h"
+#include "engine/platform/window.h"
+#include "ui/shell/app/game_app.h"
+
+#include <cstdlib>
+#include <exception>
+
+int main(int argumentCount, char** arguments) {
+    using namespace Quenvarrith;
+    try {
+        Device::Identify(Device::Detect(argumentCount, arguments));
+        Window::Options window{.Title = "Quenvarrith"};
+        window.Apply(Device::Current().Arguments);
+        Window::Open(window);
+        GameApp app;
+        Window::Run();
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        Log::Error(error.what());
+        return EXIT_FAILURE;
+    }
+}

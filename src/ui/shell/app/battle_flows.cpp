@@ -1,0 +1,196 @@
+// Each mode's battle, from its start action through its completion to the page that follows.
+#include "ui/shell/app/game_app.h"
+
+#include "battle/growth/progression.h"
+#include "battle/modes/blitz.h"
+#include "battle/modes/practice.h"
+#include "engine/toolkit/element.h"
+#include "ui/kit/battle_places.h"
+#include "ui/kit/texts/ui_text.h"
+#include "ui/kit/tutorial/tutorial.h"
+#include "ui/pages/blitz/blitz_screen.h"
+#include "ui/shell/services/arena_feed.h"
+#include "ui/shell/services/game_data.h"
+#include "view/battle/battle_view.h"
+
+namespace Quenvarrith {
+namespace {
+
+constexpr int OpeningSquadLevel = 45;
+constexpr int OpeningFoeLevel = 30;
+constexpr int OpeningPlace = 18;
+
+/// Without `upgrades`, as the player has grown them.
+std::vector<CharacterDefinition> Grown(const Lineup& team, const GameApp::Upgrades& upgrades = {}) {
+    std::vector<CharacterDefinition> grown;
+    for (const CharacterDefinition* fighter : team)
+        grown.push_back(upgrades ? Progression::Apply(*fighter, upgrades(fighter->Id)) : GameData::PlayerFighter(*fighter));
+    return grown;
+}
+
+std::vector<CharacterDefinition> AtLevel(const FighterIds& ids, int level) {
+    return Grown(NamedIn(GameData::AllFighters(), ids), [level](const auto&) { return Arena::ProgressAtLevel(level); });
+}
+
+bool OpensNextTier(bool won, int cleared, int tier, int tierCount) {
+    return won && cleared < tier && tier < tierCount;
+}
+
+} // namespace
+
+void GameApp::OpenBattle(BattleSetup setup) {
+    Show(nullptr);
+    if (!outdated)
+        battle = BattleView::Create(root, std::move(setup));
+}
+
+void GameApp::OpenCommittedBattle(BattleSetup setup, std::function<BattleResult(bool)> complete, Action next) {
+    const auto finished = std::make_shared<bool>(false);
+    setup.OnFinished = [finished, complete](bool won) {
+        *finished = true;
+        return complete(won);
+    };
+    setup.OnExit = [finished, complete, next] {
+        if (!std::exchange(*finished, true))
+            complete(false);
+        next();
+    };
+    OpenBattle(std::move(setup));
+}
+
+std::vector<int> GameApp::Moves() const {
+    return battle->Moves();
+}
+
+void GameApp::StartBattle(int mission, const Lineup& team) {
+    lastMission = mission;
+    if (!GameData::StartMission(mission))
+        return ShowCampaign();
+
+    const Campaign& campaign = GameData::Campaign();
+    const auto tellEnding = std::make_shared<bool>(false);
+    const auto finish = [this, &campaign, mission, tellEnding, squad = IdsOf(team)](bool won) {
+        const bool wasCleared = GameData::Progress().IsCleared(campaign, mission);
+        const std::optional<Rewards> rewards = GameData::CompleteMission(mission, won, squad, Moves());
+        if (!rewards)
+            return BattleResult(UiText::MissionNote(won));
+        *tellEnding = won && !wasCleared && !campaign.Get(mission).After.empty();
+        return BattleResult::Campaign(*rewards, won, campaign.Featured(mission), PlayerProgress::XpPerBattle);
+    };
+    const auto exit = [this, mission, tellEnding] {
+        if (*tellEnding)
+            ShowStory(mission, true, [this] { ShowCampaign(); });
+        else
+            ShowCampaign();
+    };
+    OpenBattle({Grown(team), campaign.Enemies(mission), MissionPlace(campaign.Tier(mission)), {}, false, finish, exit});
+}
+
+void GameApp::StartRaidBattle(const Lineup& team) {
+    const PlayerProgress& progress = GameData::Progress();
+    if (team.empty() || !GameData::StartRaidFight())
+        return ShowRaidMap(progress.Run.Raid);
+
+    const int raid = progress.Run.Raid;
+    const int stage = progress.Run.Stage;
+    const FighterIds squad = IdsOf(team);
+    const auto complete = [this, squad, isBoss = GameData::Raids().IsBossStage(raid, stage)](bool won) {
+        const int marks = GameData::CompleteRaidStage(won, squad, Moves());
+        return BattleResult(UiText::RaidNote(won, won && isBoss)).Add("marks", marks, "RAID MARKS");
+    };
+    const auto next = [this, raid] {
+        if (GameData::Progress().Run.Raid == raid)
+            ShowRaidMap(raid);
+        else
+            ShowRaids();
+    };
+    OpenCommittedBattle({Grown(team), GameData::Raids().Enemies(raid, progress.RaidLane(), stage), RaidPlace(raid, stage),
+                         progress.RaidCarried(squad)},
+                        complete, next);
+}
+
+void GameApp::StartArenaBattle(const Lineup& team) {
+    const std::optional<ArenaFight> fight = GameData::Progress().ArenaFight;
+    std::vector<CharacterDefinition> enemies;
+    if (fight)
+        enemies = Arena::Enemies(GameData::Roster(), *fight);
+    if (enemies.empty() || team.empty())
+        return ShowArena();
+
+    const auto complete = [this, fight, squad = IdsOf(team), rankBefore = GameData::Progress().ArenaRank](bool won) {
+        const bool counted = GameData::CompleteArena(won, squad, Moves());
+        if (counted)
+            ArenaFeed::FinishedLocally(fight, won);
+        return BattleResult(UiText::ArenaNote(won && counted, fight->Rank, rankBefore));
+    };
+    OpenCommittedBattle({Grown(team), std::move(enemies), ArenaPlace(fight->Rank)}, complete, [this] { ShowArena(); });
+}
+
+void GameApp::StartChallengeBattle(const DailyChallenge& challenge, int tier, const Lineup& team) {
+    if (!GameData::StartChallenge(challenge, tier))
+        return ShowChallengeTiers(challenge);
+
+    const auto complete = [this, &challenge, tier, squad = IdsOf(team)](bool won) {
+        if (OpensNextTier(won, GameData::Progress().ChallengeCleared(challenge.Id), tier, challenge.TierCount()))
+            lastTier = tier + 1;
+        return BattleResult::Bundle(GameData::CompleteChallenge(won, squad, Moves()), UiText::ChallengeNote(won));
+    };
+    OpenCommittedBattle({Grown(team), GameData::Challenges().Enemies(challenge, tier), MissionPlace(challenge.Place)},
+                        complete, [this, &challenge] { ShowChallengeTiers(challenge); });
+}
+
+void GameApp::StartEventBattle(int tier, const Lineup& team) {
+    const GameEvent* event = ShownEventWith(tier);
+    if (!event || !GameData::StartEvent(event->Id, tier))
+        return ShowEvent();
+
+    const auto complete = [this, run = GameData::EventRun(event->Id), tier, squad = IdsOf(team)](bool won) {
+        if (OpensNextTier(won, GameData::Progress().EventCleared(run), tier, run.Event->TierCount()))
+            lastEventTier = tier + 1;
+        const EventResult paid = GameData::CompleteEvent(won, squad, Moves());
+        return BattleResult::Event(paid, GameData::Roster().Find(run.Featured()), UiText::EventNote(won, paid), true);
+    };
+    OpenCommittedBattle({Grown(team), GameData::Events().Enemies(*event, tier), MissionPlace(event->Place)}, complete,
+                        [this] { ShowEvent(); });
+}
+
+void GameApp::StartBlitzBattle(const Lineup& team) {
+    if (team.empty() || !GameData::StartBlitz(IdsOf(team), BlitzScreen::Pick()))
+        return ShowBlitz();
+
+    const PlayerProgress& progress = GameData::Progress();
+    const auto complete = [this](bool won) {
+        const int points = GameData::CompleteBlitz(won, Moves());
+        return BattleResult(UiText::BlitzNote(won, GameData::Progress().BlitzStreak)).Add("blitz", points, "BLITZ POINTS");
+    };
+    OpenCommittedBattle({Grown(team), Blitz::Enemies(GameData::Roster(), *progress.Rival), BlitzPlace(progress.BlitzStreak)},
+                        complete, [this] { ShowBlitz(); });
+}
+
+void GameApp::StartPracticeBattle(const PracticeFight& fight, const Upgrades& upgrades, const Lineup& team) {
+    if (team.empty())
+        return ShowPractice();
+    OpenBattle({
+        .PlayerTeam = Grown(team, upgrades),
+        .EnemyTeam = fight.Enemies(),
+        .Place = PracticePlace(fight),
+        .Replayable = true,
+        .OnFinished = [](bool won) { return BattleResult(UiText::PracticeNote(won)); },
+        .OnExit = [this] { ShowPractice(); },
+    });
+}
+
+void GameApp::StartOpeningBattle(Action done) {
+    const auto finish = [](bool won) {
+        return BattleResult(won ? "That's what this squad can become." : "Even legends fall. They get back up.");
+    };
+    OpenBattle({
+        .PlayerTeam = AtLevel(Tutorial::OpeningSquad, OpeningSquadLevel),
+        .EnemyTeam = AtLevel(Tutorial::OpeningFoes, OpeningFoeLevel),
+        .Place = MissionPlace(OpeningPlace),
+        .OnFinished = finish,
+        .OnExit = std::move(done),
+    });
+}
+
+} // namespace Quenvarrith

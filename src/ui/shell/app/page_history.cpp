@@ -1,0 +1,43 @@
+#include "ui/shell/app/page_history.h"
+
+#include <algorithm>
+
+namespace Quenvarrith {
+
+void PageHistory::Visit(Entry page) {
+    if (current.Show && page.Key != current.Key) {
+        const auto visited =
+            std::find_if(earlier.begin(), earlier.end(), [&](const Entry& entry) { return entry.Key == page.Key; });
+        if (visited != earlier.end())
+            earlier.erase(visited, earlier.end());
+        else
+            earlier.push_back(std::move(current));
+        if (earlier.size() > HistoryLimit)
+            earlier.erase(earlier.begin());
+    }
+    current = std::move(page);
+}
+
+void PageHistory::StartOver(Entry page) {
+    earlier.clear();
+    current = std::move(page);
+}
+
+bool PageHistory::ShowPrevious() {
+    if (earlier.empty())
+        return false;
+    const Entry previous = std::move(earlier.back());
+    earlier.pop_back();
+    // With no current page, the visit that follows records nothing, even if it leads to another page than it once did.
+    current = {};
+    previous.Show();
+    return true;
+}
+
+void PageHistory::ShowCurrent() const {
+    // A copy, since showing the page replaces the entry.
+    if (const auto show = current.Show)
+        show();
+}
+
+} // namespace Quenvarrith
