@@ -23,6 +23,10 @@ test: check-format build
 bench: build
 	for program in build/release/*_bench; do SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null $$program $(ARGS) || exit; done
 
+gallery: build
+	rm -rf build/gallery
+	QUENVARRITH_GALLERY=$(CURDIR)/build/gallery ctest --preset release -R '^Gallery\.'
+
 balance: setup
 	cmake --preset release
 	cmake --build --preset release --target balance_report

@@ -56,7 +56,13 @@ std::optional<std::string> Find(std::string_view path, std::initializer_list<std
         if (Locate(candidate))
             return candidate;
     }
+    Missed().Emit(path);
     return std::nullopt;
+}
+
+Signal<std::string_view>& Missed() {
+    static Signal<std::string_view> signal;
+    return signal;
 }
 
 std::optional<std::string> Read(std::string_view path) {

@@ -19,6 +19,8 @@ const std::vector<std::string>& Folders();
 
 /// The first of `path` + extension that exists, as a path for `Read`.
 std::optional<std::string> Find(std::string_view path, std::initializer_list<std::string_view> extensions);
+/// Every path for which `Find` found nothing, which the game takes in its stride and the tests do not.
+Signal<std::string_view>& Missed();
 /// The bytes of a file, named with its extension; none when it is missing.
 std::optional<std::string> Read(std::string_view path);
 /// The names, with extensions, of the files directly in a folder, sorted.

@@ -16,6 +16,7 @@ public:
     void SetText(std::string value);
     /// Whether <color=#RRGGBB> tags are read. Off at first, so that a stranger's text is never markup.
     void SetRichText(bool rich);
+    bool IsRichText() const { return richText; }
 
     /// The size that a text would have, unwrapped, in this label's style.
     Vec2 MeasureText(std::string_view other) const;

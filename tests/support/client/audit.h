@@ -1,0 +1,15 @@
+// Looks over the screen for what a player would stumble on.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Quenvarrith::Testing {
+
+class TestClient;
+
+/// One line for each missing resource, text that is cut off or leaves the screen, raw markup, and enabled button that
+/// a tap would miss. A stranger's plain text may end in an ellipsis, and an overlay may cover the page under it.
+std::vector<std::string> Audit(const TestClient& client);
+
+} // namespace Quenvarrith::Testing
