@@ -3,7 +3,7 @@
 ARGS ?=
 SOURCES = $(shell find src tests benchmarks tools -name '*.cpp' -o -name '*.h')
 
-.PHONY: run build test bench balance gallery art format check-format setup clean
+.PHONY: run build test bench balance gallery web art format check-format setup clean
 
 run: setup
 	cmake --preset release
@@ -26,6 +26,11 @@ bench: build
 gallery: build
 	rm -rf build/gallery
 	QUENVARRITH_GALLERY=$(CURDIR)/build/gallery ctest --preset release -R '^Gallery\.'
+
+web: setup
+	@tools/setup.sh web
+	cmake --preset web
+	cmake --build --preset web
 
 balance: setup
 	cmake --preset release

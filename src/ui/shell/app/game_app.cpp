@@ -23,7 +23,8 @@
 namespace Quenvarrith {
 namespace {
 
-constexpr float DesktopHeight = 720;
+constexpr Vec2 LeastDesktopRoom{1280, 720};
+constexpr Vec2 LeastPhoneRoom{850, GameApp::PhoneHeight};
 constexpr Color Background{0.04f, 0.05f, 0.1f};
 /// The splash's bar waits here for the server.
 constexpr float AlmostLoaded = 0.97f;
@@ -48,7 +49,7 @@ Rect MadeUpSafeArea() {
 } // namespace
 
 GameApp::GameApp()
-    : panel(std::make_unique<Panel>(LoadTheme(), IsPhone() ? PhoneHeight : DesktopHeight)),
+    : panel(std::make_unique<Panel>(LoadTheme())),
       root(panel->Root()->Add(Make("ui-root", {}))), history(std::make_unique<PageHistory>()),
       fakeNotch(LaunchOptions::Has("testNotch")) {
     GameData::Content();
@@ -64,6 +65,7 @@ GameApp::GameApp()
     }
     if (!ScreenIsSetByArguments())
         Settings::ApplyScreen();
+    FitToScreen();
     if (!LaunchOptions::Has("startScreen") || LaunchOptions::Has("holdSplash"))
         ShowSplash();
 
@@ -106,13 +108,17 @@ void GameApp::Update() {
         else
             Back();
     }
-    PadToSafeArea();
+    FitToScreen();
 }
 
-void GameApp::PadToSafeArea() {
-    if (Screen::Current().Width == 0 || Screen::Current().Height == 0)
-        return;
+void GameApp::FitToScreen() {
     const Rect safe = fakeNotch ? MadeUpSafeArea() : Screen::SafeArea();
+    if (safe.IsEmpty())
+        return;
+    // A screen that is squarer than the pages were drawn for gains height and loses no width.
+    const Vec2 least = root->HasClass("compact") ? LeastPhoneRoom : LeastDesktopRoom;
+    panel->SetReferenceHeight(std::max(least.y, least.x * Screen::Size().y / safe.Width));
+
     const Vec2 before = panel->FromScreen(safe.Position());
     const Vec2 after = panel->FromScreen(Screen::Size() - safe.Position() - safe.Size());
     root->Style().Padding(before.y, after.x, after.y, before.x);

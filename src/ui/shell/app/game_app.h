@@ -144,7 +144,7 @@ public:
 
 private:
     void Update();
-    void PadToSafeArea();
+    void FitToScreen();
     void ShowScene(bool on);
     void Connect();
     void Connected(const std::optional<ServerLink::Reply>& reply, const std::string& error);

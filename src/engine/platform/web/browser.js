@@ -1,0 +1,199 @@
+// The browser's side of the platform layer, linked in as an Emscripten library. browser.h declares it for C++.
+mergeInto(LibraryManager.library, {
+  $Page: {
+    nextId: 1,
+    posts: {},
+    elements: {},
+
+    // Beyond this the eye gains little and a phone's battery loses much.
+    pixelRatio: function () {
+      return Math.min(window.devicePixelRatio || 1, 2);
+    },
+
+    give: function (text) {
+      return text === null || text === undefined ? 0 : allocateUTF8(text);
+    },
+
+    reportSize: function () {
+      var canvas = Module['canvas'];
+      var ratio = Page.pixelRatio();
+      var width = Math.max(1, Math.round(canvas.clientWidth * ratio));
+      var height = Math.max(1, Math.round(canvas.clientHeight * ratio));
+      // Setting a size clears the canvas, even the size that it has.
+      if (canvas.width !== width || canvas.height !== height) {
+        canvas.width = width;
+        canvas.height = height;
+      }
+      // The page gives the canvas the device's safe area as its scroll padding, where it can be read and does nothing.
+      var style = getComputedStyle(canvas);
+      var inset = function (side) {
+        return Math.round((parseFloat(style.getPropertyValue('scroll-padding-' + side)) || 0) * ratio);
+      };
+      _OnResize(width, height, inset('left'), inset('top'), inset('right'), inset('bottom'), !!document.fullscreenElement);
+    },
+
+    listenToPointer: function (canvas) {
+      // In the order of PointerInput::Action.
+      ['pointerdown', 'pointermove', 'pointerup', 'pointercancel', 'pointerleave'].forEach(function (name, action) {
+        canvas.addEventListener(name, function (event) {
+          var isMouse = event.pointerType === 'mouse';
+          if (isMouse ? event.button > 0 : name === 'pointerleave') return;
+          if (name === 'pointerdown') canvas.setPointerCapture(event.pointerId);
+          var ratio = Page.pixelRatio();
+          _OnPointer(action, event.clientX * ratio, event.clientY * ratio, isMouse ? 0 : 1 + (event.pointerId & 0xffffff));
+        });
+      });
+      canvas.addEventListener('wheel', function (event) {
+        event.preventDefault();
+        var notch = event.deltaMode === WheelEvent.DOM_DELTA_PIXEL ? 100 : 3;
+        var ratio = Page.pixelRatio();
+        _OnWheel(event.clientX * ratio, event.clientY * ratio, event.deltaX / notch, event.deltaY / notch);
+      }, { passive: false });
+      canvas.addEventListener('contextmenu', function (event) { event.preventDefault(); });
+    },
+
+    listenToKeys: function () {
+      window.addEventListener('keydown', function (event) {
+        if (event.target instanceof HTMLInputElement) return;
+        var key = allocateUTF8(event.key);
+        _OnKey(key, event.shiftKey, event.ctrlKey || event.metaKey, Array.from(event.key).length === 1);
+        _free(key);
+      });
+    },
+
+    // A browser lets sound start only from a tap or a key.
+    wakeSound: function () {
+      var context = AL.currentCtx && AL.currentCtx.audioCtx;
+      if (context && context.state !== 'running') context.resume();
+    },
+
+    add: function (element) {
+      var id = Page.nextId++;
+      element.className = 'over-game';
+      element.style.display = 'none';
+      document.body.appendChild(element);
+      Page.elements[id] = element;
+      return id;
+    },
+  },
+  $Page__deps: ['$AL'],
+
+  BrowserListen: function () {
+    var canvas = Module['canvas'];
+    Page.reportSize();
+    window.addEventListener('resize', Page.reportSize);
+    Page.listenToPointer(canvas);
+    Page.listenToKeys();
+    window.addEventListener('pointerup', Page.wakeSound);
+    window.addEventListener('keydown', Page.wakeSound);
+    document.addEventListener('visibilitychange', function () { _OnHidden(document.hidden); });
+  },
+  // The other functions lean on this one, which is always linked, to bring Page in.
+  BrowserListen__deps: ['$Page'],
+
+  BrowserAddress: function () { return Page.give(location.href); },
+  BrowserLanguage: function () { return Page.give(navigator.language); },
+  BrowserIsMobile: function () { return matchMedia('(pointer: coarse)').matches; },
+  BrowserOpen: function (address) { window.open(UTF8ToString(address), '_blank', 'noopener'); },
+
+  BrowserStorageFault: function () {
+    try {
+      localStorage.length;
+      return 0;
+    } catch (error) {
+      return Page.give(String(error));
+    }
+  },
+  BrowserStorageGet: function (key) { return Page.give(localStorage.getItem(UTF8ToString(key))); },
+  BrowserStorageSet: function (key, text) {
+    try {
+      localStorage.setItem(UTF8ToString(key), UTF8ToString(text));
+      return 0;
+    } catch (error) {
+      return Page.give(String(error));
+    }
+  },
+
+  BrowserPost: function (url, headers, body, bodySize) {
+    var id = Page.nextId++;
+    var post = (Page.posts[id] = { status: 0, text: '', abort: new AbortController() });
+    var lines = UTF8ToString(headers).split('\n');
+    var pairs = [];
+    for (var i = 0; i + 1 < lines.length; i += 2) pairs.push([lines[i], lines[i + 1]]);
+    fetch(UTF8ToString(url), {
+      method: 'POST',
+      headers: pairs,
+      body: HEAPU8.slice(body, body + bodySize),
+      redirect: 'manual',
+      credentials: 'omit',
+      signal: post.abort.signal,
+    }).then(function (response) {
+      return response.text().then(function (text) {
+        post.text = text;
+        // A browser hides which redirect it was.
+        post.status = response.type === 'opaqueredirect' ? 302 : response.status;
+      });
+    }).catch(function (error) {
+      post.text = String(error);
+      post.status = -1;
+    });
+    return id;
+  },
+  BrowserPostStatus: function (id) { return Page.posts[id].status; },
+  BrowserPostText: function (id) { return Page.give(Page.posts[id].text); },
+  BrowserPostEnd: function (id) {
+    if (Page.posts[id].status === 0) Page.posts[id].abort.abort();
+    delete Page.posts[id];
+  },
+
+  BrowserCreateLink: function (address) {
+    var link = document.createElement('a');
+    link.href = UTF8ToString(address);
+    link.target = '_blank';
+    link.rel = 'noopener';
+    return Page.add(link);
+  },
+  BrowserCreateInput: function (kind, placeholder, length, value) {
+    var input = document.createElement('input');
+    // In the order of WebPage::InputKind.
+    input.inputMode = ['email', 'numeric', 'text'][kind];
+    input.autocomplete = ['email', 'one-time-code', 'off'][kind];
+    input.autocapitalize = ['off', 'off', 'sentences'][kind];
+    input.placeholder = UTF8ToString(placeholder);
+    input.maxLength = length;
+    input.value = UTF8ToString(value);
+    input.addEventListener('keydown', function (event) {
+      if (event.key === 'Enter' && !event.isComposing) input.submitted = true;
+    });
+    return Page.add(input);
+  },
+  BrowserPlace: function (id, x, y, width, height) {
+    var element = Page.elements[id];
+    var ratio = Page.pixelRatio();
+    var shown = width > 0 && height > 0;
+    element.style.cssText = !shown ? 'display: none' :
+      'left:' + x / ratio + 'px;top:' + y / ratio + 'px;width:' + width / ratio + 'px;height:' + height / ratio + 'px';
+    // A hidden element cannot take the focus, so a request from before its first placing has waited.
+    if (shown && element.wantsFocus) {
+      element.wantsFocus = false;
+      element.focus();
+    }
+  },
+  BrowserRemove: function (id) {
+    Page.elements[id].remove();
+    delete Page.elements[id];
+  },
+  BrowserRead: function (id) { return Page.give(Page.elements[id].value); },
+  BrowserWrite: function (id, text) { Page.elements[id].value = UTF8ToString(text); },
+  BrowserFocus: function (id) {
+    var element = Page.elements[id];
+    element.focus();
+    element.wantsFocus = document.activeElement !== element;
+  },
+  BrowserHasFocus: function (id) { return document.activeElement === Page.elements[id]; },
+  BrowserTakeSubmit: function (id) {
+    var submitted = !!Page.elements[id].submitted;
+    Page.elements[id].submitted = false;
+    return submitted;
+  },
+});
