@@ -42,7 +42,7 @@ BattleResult& BattleResult::Add(const std::string& icon, int amount, const std::
 BattleResult& BattleResult::AddGear(GearKind kind, int amount) {
     if (amount <= 0)
         return *this;
-    Add(Ui::GearIcon(kind.Grade, kind.Piece, "reward-icon", true), amount, UiText::PrizeName(kind.Grade, kind.Piece));
+    Add(Ui::GearIcon(kind, "reward-icon", true), amount, UiText::PrizeName(kind.Grade, kind.Piece));
     Ui::TapForGearUsers(Prizes.back(), kind);
     return *this;
 }
