@@ -42,7 +42,7 @@ BattleResult& BattleResult::Add(const std::string& icon, int amount, const std::
 BattleResult& BattleResult::AddGear(GearKind kind, int amount) {
     if (amount <= 0)
         return *this;
-    Add(Ui::GearIcon(kind, "reward-icon", true), amount, UiText::PrizeName(kind.Grade, kind.Piece));
+    Add(Ui::GearIcon(kind, "reward-icon", true), amount, UiText::PrizeName(kind));
     Ui::TapForGearUsers(Prizes.back(), kind);
     return *this;
 }
@@ -68,7 +68,8 @@ BattleResult& BattleResult::AddBundle(const DailyReward& reward) {
 }
 
 BattleResult& BattleResult::AddFeatured(const CharacterDefinition* featured, int scales) {
-    return featured ? Add(Ui::ScalesFace(*featured, "reward-face"), scales, UiText::PrizeScales(featured->Name)) : *this;
+    return featured ? Add(Ui::ScalesFace(*featured, "reward-face"), scales, UiText::PrizeScales(featured->Name))
+                    : *this;
 }
 
 } // namespace Quenvarrith

@@ -15,12 +15,14 @@ namespace {
 constexpr float Slack = 3;
 constexpr float Unseen = 0.02f;
 /// An element that is there to cover the page has one of these in the name of a class.
-constexpr std::string_view CoverWords[] = {"overlay", "layer", "result", "splash", "tutorial", "stat-up", "summon-open"};
+constexpr std::string_view CoverWords[] = {"overlay",  "layer",   "result",     "splash",
+                                           "tutorial", "stat-up", "summon-open"};
 
 std::string Describe(const ElementRef& element) {
     const LabelRef label = element->As<Label>();
     const ElementRef parent = element->Parent();
-    return fmt::format("\"{}\" (.{} in .{})", label ? label->Text().substr(0, 60) : "", fmt::join(element->Classes(), "."),
+    return fmt::format("\"{}\" (.{} in .{})", label ? label->Text().substr(0, 60) : "",
+                       fmt::join(element->Classes(), "."),
                        fmt::join(parent ? parent->Classes() : std::vector<std::string>(), "."));
 }
 

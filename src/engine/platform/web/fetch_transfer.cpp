@@ -9,7 +9,8 @@ int Post(const Http::Request& request) {
     std::string headers;
     for (const auto& [name, value] : request.Headers)
         headers += name + "\n" + value + "\n";
-    return BrowserPost(request.Url.c_str(), headers.c_str(), request.Body.data(), static_cast<int>(request.Body.size()));
+    return BrowserPost(request.Url.c_str(), headers.c_str(), request.Body.data(),
+                       static_cast<int>(request.Body.size()));
 }
 
 class FetchTransfer final : public Transfer {

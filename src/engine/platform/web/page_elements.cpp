@@ -11,7 +11,8 @@ int CreateLink(std::string_view address) {
 }
 
 int CreateInput(InputKind kind, std::string_view placeholder, int length, std::string_view value) {
-    return BrowserCreateInput(static_cast<int>(kind), std::string(placeholder).c_str(), length, std::string(value).c_str());
+    return BrowserCreateInput(static_cast<int>(kind), std::string(placeholder).c_str(), length,
+                              std::string(value).c_str());
 }
 
 void Place(int id, const Rect& pixels) {

@@ -20,10 +20,21 @@ namespace {
 constexpr double EarlyTolerance = 0.004;
 
 constexpr std::pair<std::string_view, Key> Keys[] = {
-    {"Enter", Key::Enter}, {"Escape", Key::Escape}, {"Tab", Key::Tab}, {"Backspace", Key::Backspace},
-    {"Delete", Key::Delete}, {"ArrowLeft", Key::Left}, {"ArrowRight", Key::Right}, {"ArrowUp", Key::Up},
-    {"ArrowDown", Key::Down}, {"Home", Key::Home}, {"End", Key::End}, {"a", Key::A},
-    {"c", Key::C}, {"v", Key::V}, {"x", Key::X},
+    {"Enter", Key::Enter},
+    {"Escape", Key::Escape},
+    {"Tab", Key::Tab},
+    {"Backspace", Key::Backspace},
+    {"Delete", Key::Delete},
+    {"ArrowLeft", Key::Left},
+    {"ArrowRight", Key::Right},
+    {"ArrowUp", Key::Up},
+    {"ArrowDown", Key::Down},
+    {"Home", Key::Home},
+    {"End", Key::End},
+    {"a", Key::A},
+    {"c", Key::C},
+    {"v", Key::V},
+    {"x", Key::X},
 };
 
 bool isOpen = false;

@@ -44,10 +44,11 @@ Splash::Splash()
     logo->Style().Picture(Texture::Load("Art/UI/logo"));
     Add({
         Ui::El("splash-middle", {logo}),
-        Ui::El("splash-bottom", {
-            Ui::Text(ChooseLine(), "splash-line"),
-            Ui::Row("splash-row", {Ui::El("splash-track", {fill}), Ui::El("splash-ring", {percent})}),
-        }),
+        Ui::El("splash-bottom",
+               {
+                   Ui::Text(ChooseLine(), "splash-line"),
+                   Ui::Row("splash-row", {Ui::El("splash-track", {fill}), Ui::El("splash-ring", {percent})}),
+               }),
     });
     Draw();
     ticking = Every(0, [this] { Tick(); });

@@ -36,11 +36,11 @@ void GameApp::ShowAutoWin(const BattleResult& result, std::string title) {
     const ElementRef prizes = Ui::El("reward-grid result-prizes");
     const ElementRef overlay = root->Add(Ui::El("result"));
     overlay->Add(Ui::El("result-card", {
-        heading,
-        prizes,
-        Ui::Text(note, "t-body result-detail"),
-        Ui::Btn("CONTINUE", "btn btn-primary", [overlay] { overlay->Remove(); }),
-    }));
+                                           heading,
+                                           prizes,
+                                           Ui::Text(note, "t-body result-detail"),
+                                           Ui::Btn("CONTINUE", "btn btn-primary", [overlay] { overlay->Remove(); }),
+                                       }));
     Ui::Enter(overlay, "fade", 0);
     for (const ElementRef& prize : result.Prizes) {
         Ui::Enter(prize, "pop", FirstPrizeMs + NextPrizeMs * prizes->ChildCount());
@@ -59,14 +59,16 @@ void GameApp::AutoWinMission(int mission, int times) {
 
     ShowCampaignAt(mission);
     if (rewards)
-        ShowAutoWin(BattleResult::Campaign(*rewards, true, campaign.Featured(mission), PlayerProgress::XpPerBattle * wins),
-                    wins < 2 ? "" : UiText::AutoWinTimesTitle(wins));
+        ShowAutoWin(
+            BattleResult::Campaign(*rewards, true, campaign.Featured(mission), PlayerProgress::XpPerBattle * wins),
+            wins < 2 ? "" : UiText::AutoWinTimesTitle(wins));
 }
 
 void GameApp::AutoWinChallenge(const DailyChallenge& challenge, int tier) {
     lastChallenge = challenge.Id;
     lastTier = tier;
-    const std::optional<DailyReward> reward = GameData::AutoWinChallenge(challenge, tier, SavedSquad(LastSquads::Challenge));
+    const std::optional<DailyReward> reward =
+        GameData::AutoWinChallenge(challenge, tier, SavedSquad(LastSquads::Challenge));
     ShowChallengeTiers(challenge);
     if (reward)
         ShowAutoWin(BattleResult::Bundle(*reward, ""));
@@ -96,7 +98,9 @@ void GameApp::ClaimEventMilestones(const std::string& eventId) {
     const std::optional<EventResult> paid = GameData::ClaimEventMilestones(eventId);
     ShowEvent(eventId);
     if (paid)
-        ShowAutoWin(BattleResult::Event(*paid, featured, "Your event points reached these milestones. Keep playing for the next.", false),
+        ShowAutoWin(BattleResult::Event(*paid, featured,
+                                        "Your event points reached these milestones. Keep playing for the next.",
+                                        false),
                     UiText::MilestonesClaimed(paid->Milestones));
 }
 

@@ -24,7 +24,8 @@ constexpr int OpeningPlace = 18;
 std::vector<CharacterDefinition> Grown(const Lineup& team, const GameApp::Upgrades& upgrades = {}) {
     std::vector<CharacterDefinition> grown;
     for (const CharacterDefinition* fighter : team)
-        grown.push_back(upgrades ? Progression::Apply(*fighter, upgrades(fighter->Id)) : GameData::PlayerFighter(*fighter));
+        grown.push_back(upgrades ? Progression::Apply(*fighter, upgrades(fighter->Id))
+                                 : GameData::PlayerFighter(*fighter));
     return grown;
 }
 
@@ -104,8 +105,8 @@ void GameApp::StartRaidBattle(const Lineup& team) {
         else
             ShowRaids();
     };
-    OpenCommittedBattle({Grown(team), GameData::Raids().Enemies(raid, progress.RaidLane(), stage), RaidPlace(raid, stage),
-                         progress.RaidCarried(squad)},
+    OpenCommittedBattle({Grown(team), GameData::Raids().Enemies(raid, progress.RaidLane(), stage),
+                         RaidPlace(raid, stage), progress.RaidCarried(squad)},
                         complete, next);
 }
 
@@ -161,10 +162,12 @@ void GameApp::StartBlitzBattle(const Lineup& team) {
     const PlayerProgress& progress = GameData::Progress();
     const auto complete = [this](bool won) {
         const int points = GameData::CompleteBlitz(won, Moves());
-        return BattleResult(UiText::BlitzNote(won, GameData::Progress().BlitzStreak)).Add("blitz", points, "BLITZ POINTS");
+        return BattleResult(UiText::BlitzNote(won, GameData::Progress().BlitzStreak))
+            .Add("blitz", points, "BLITZ POINTS");
     };
-    OpenCommittedBattle({Grown(team), Blitz::Enemies(GameData::Roster(), *progress.Rival), BlitzPlace(progress.BlitzStreak)},
-                        complete, [this] { ShowBlitz(); });
+    OpenCommittedBattle(
+        {Grown(team), Blitz::Enemies(GameData::Roster(), *progress.Rival), BlitzPlace(progress.BlitzStreak)}, complete,
+        [this] { ShowBlitz(); });
 }
 
 void GameApp::StartPracticeBattle(const PracticeFight& fight, const Upgrades& upgrades, const Lineup& team) {

@@ -38,7 +38,8 @@ StyleSheet LoadTheme() {
 
 bool ScreenIsSetByArguments() {
     const std::vector<std::string>& arguments = Device::Current().Arguments;
-    return std::any_of(arguments.begin(), arguments.end(), [](const auto& text) { return text.starts_with("-screen-"); });
+    return std::any_of(arguments.begin(), arguments.end(),
+                       [](const auto& text) { return text.starts_with("-screen-"); });
 }
 
 Rect MadeUpSafeArea() {
@@ -49,9 +50,8 @@ Rect MadeUpSafeArea() {
 } // namespace
 
 GameApp::GameApp()
-    : panel(std::make_unique<Panel>(LoadTheme())),
-      root(panel->Root()->Add(Make("ui-root", {}))), history(std::make_unique<PageHistory>()),
-      fakeNotch(LaunchOptions::Has("testNotch")) {
+    : panel(std::make_unique<Panel>(LoadTheme())), root(panel->Root()->Add(Make("ui-root", {}))),
+      history(std::make_unique<PageHistory>()), fakeNotch(LaunchOptions::Has("testNotch")) {
     GameData::Content();
     ShowScene(false);
     root->Style().FlexGrow(1);
@@ -145,12 +145,14 @@ void GameApp::Connected(const std::optional<ServerLink::Reply>& reply, const std
     } else if (error != ServerLink::NeedsUpdate) {
         Log::Warning("Could not reach the server: " + error);
         DropSplash();
-        Show(Ui::El("screen story", {
-            Ui::Text("CAN'T REACH THE SERVER", "t-h1"),
-            Ui::Text("Check your internet connection and try again. Your progress is kept safely on the server.",
-                     "t-body connect-detail"),
-            Ui::Btn("TRY AGAIN", "btn btn-primary", [this] { Connect(); }),
-        }));
+        Show(Ui::El(
+            "screen story",
+            {
+                Ui::Text("CAN'T REACH THE SERVER", "t-h1"),
+                Ui::Text("Check your internet connection and try again. Your progress is kept safely on the server.",
+                         "t-body connect-detail"),
+                Ui::Btn("TRY AGAIN", "btn btn-primary", [this] { Connect(); }),
+            }));
     }
 }
 

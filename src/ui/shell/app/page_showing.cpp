@@ -2,6 +2,7 @@
 #include "ui/shell/app/game_app.h"
 
 #include "ui/kit/overlays/splash.h"
+#include "ui/kit/test_tap.h"
 #include "ui/kit/texts/ui_text.h"
 #include "ui/kit/ui.h"
 #include "ui/kit/widgets/bar_frame.h"
@@ -18,9 +19,9 @@ constexpr int TestScrollMs = 1000;
 
 ElementRef OutdatedPage() {
     return Ui::El("screen story", {
-        Ui::Text("A NEW VERSION IS OUT", "t-h1"),
-        Ui::Text(UiText::OutdatedDetail(), "t-body connect-detail"),
-    });
+                                      Ui::Text("A NEW VERSION IS OUT", "t-h1"),
+                                      Ui::Text(UiText::OutdatedDetail(), "t-body connect-detail"),
+                                  });
 }
 
 void AddCoresWallet(const ElementRef& bar) {
@@ -58,7 +59,8 @@ void KeepScrolledForTests(const ElementRef& page) {
     if (!by && !stripsToEnd && !listsToEnd)
         return;
     page->Every(TestScrollMs, 0, [=] {
-        for (const ElementRef& element : page->FindAll([](const Element& any) { return any.TypeName() == "ScrollView"; })) {
+        for (const ElementRef& element :
+             page->FindAll([](const Element& any) { return any.TypeName() == "ScrollView"; })) {
             const ScrollViewRef view = element->As<ScrollView>();
             const bool isStrip = view->HasClass("scroll-horizontal");
             if (isStrip ? stripsToEnd : listsToEnd)

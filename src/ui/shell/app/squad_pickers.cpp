@@ -178,7 +178,10 @@ void GameApp::ShowBlitzTeamSelect() {
     PickSquad({
         .Label = "Blitz",
         .EnemyPower = BlitzScreen::RivalPower(last),
-        .Rest = [](const CharacterDefinition& fighter) { return GameData::Progress().BlitzRestLeft(fighter.Id, GameClock::Now()); },
+        .Rest =
+            [](const CharacterDefinition& fighter) {
+                return GameData::Progress().BlitzRestLeft(fighter.Id, GameClock::Now());
+            },
         .Place = BlitzPlace(GameData::Progress().BlitzStreak),
         .TeamKey = LastSquads::Blitz,
         .Enemies = Blitz::Enemies(GameData::Roster(), *rival),

@@ -122,7 +122,8 @@ void GameApp::ShowStartScreen() {
         {"arena", [&] { ShowArena(); }},
         {"defense", [&] { ShowDefenseSelect(); }},
         {"arenaTeam", [&] { StartWithArenaTeam(*this); }},
-        {"arenaBattle", [&] { ArenaFeed::Fight(0, [this, team = FirstOwned()](const auto&) { StartArenaBattle(team); }); }},
+        {"arenaBattle",
+         [&] { ArenaFeed::Fight(0, [this, team = FirstOwned()](const auto&) { StartArenaBattle(team); }); }},
 
         {"blitz", [&] { ShowBlitz(); }},
         {"blitzShop", [&] { Show(BlitzScreen::Build(*this, true)); }},
