@@ -98,7 +98,8 @@ TEST_F(Builders, CardsPopInOneAfterAnotherUpToALimit) {
 
 TEST_F(Builders, ACountEasesUpAndItsBarStopsAtFull) {
     const ElementRef bar = Show(El("", {El("fill"), Text("", "count")}));
-    CountUp(Find("count")->As<Label>(), 7, [](int n) { return std::to_string(n); }, Find("fill"), 1.4f, 380);
+    CountUp(
+        Find("count")->As<Label>(), 7, [](int n) { return std::to_string(n); }, Find("fill"), 1.4f, 380);
     EXPECT_EQ(TextOf("count"), "0");
     Wait(220);
     EXPECT_EQ(TextOf("count"), "5");

@@ -35,8 +35,8 @@ ElementRef Line(ElementList children = {}) {
 void ShowPage(TestClient& client, std::string title, ElementList lines) {
     const ScrollViewRef list = List("grow", lines);
     list->Content()->Style().Set("padding", "16px").Set("gap", "14px");
-    const ElementRef bar =
-        El("top-bar", {Back(Nothing), Text(std::move(title), "t-h1"), ResetCountdown(), El("wallet", {Energy(), Gold()})});
+    const ElementRef bar = El(
+        "top-bar", {Back(Nothing), Text(std::move(title), "t-h1"), ResetCountdown(), El("wallet", {Energy(), Gold()})});
     client.Root()->Find("splash")->SetDisplayed(false);
     client.App().Show(El("screen", {bar, list}));
     client.Settle();
@@ -96,10 +96,10 @@ void ShowPictures(TestClient& client) {
         cards->Add(Card(Fighter(index)));
         enemies->Add(EnemyFace(Fighter(index), Fighter(index).Name, Progression::AtLevel(12)));
     }
-    const ElementRef prizes = El(
-        "reward-grid", {Prize(Icon("gold", "icon reward-icon"), "+12,500", "GOLD"),
-                        Prize(Icon("scales", "icon reward-icon"), "+2", "SCALES FOR EACH FIGHTER"),
-                        Prize(ScalesFace(Fighter(0), "reward-face"), "+5", "SCALES")});
+    const ElementRef prizes =
+        El("reward-grid", {Prize(Icon("gold", "icon reward-icon"), "+12,500", "GOLD"),
+                           Prize(Icon("scales", "icon reward-icon"), "+2", "SCALES FOR EACH FIGHTER"),
+                           Prize(ScalesFace(Fighter(0), "reward-face"), "+5", "SCALES")});
     for (const int kind : {0, 39, 89})
         prizes->Add(Prize(GearIcon(GearKind::FromIndex(kind), "reward-icon", true), "+3", "GEAR"));
     for (const ScrollKind kind : {ScrollKind::Adept, ScrollKind::Grandmaster})

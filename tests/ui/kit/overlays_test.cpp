@@ -61,7 +61,8 @@ TEST_F(Overlays, EnergyIsRefilledFromItsTip) {
     for (const char* step : {"wallet-item", "tip-core", "core-spend"})
         Tap(step);
     EXPECT_EQ(progress.EmberCores, 5);
-    EXPECT_EQ(TextOf("wallet-value"), std::to_string(progress.EnergyCap() + 1) + "/" + std::to_string(progress.EnergyCap()));
+    EXPECT_EQ(TextOf("wallet-value"),
+              std::to_string(progress.EnergyCap() + 1) + "/" + std::to_string(progress.EnergyCap()));
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(device.Sounds.back(), "buy");
     EXPECT_FALSE(Find("tip") || Find("overlay"));
