@@ -1,0 +1,157 @@
+#include "ui/shell/app/game_app.h"
+
+#include "engine/core/frame_loop.h"
+#include "engine/core/log.h"
+#include "engine/core/resources.h"
+#include "engine/platform/device.h"
+#include "engine/platform/screen.h"
+#include "engine/platform/window.h"
+#include "engine/toolkit/panel.h"
+#include "support/client/gallery.h"
+#include "support/client/test_server.h"
+#include "support/engine/test_input.h"
+#include "ui/shell/services/game_data.h"
+
+#include <gmock/gmock.h>
+
+namespace Quenvarrith {
+namespace {
+
+using namespace Testing;
+using testing::HasSubstr;
+
+void ReturnTo(TestServer& server, ServerAnswer firstSync) {
+    server.SignInDevice();
+    server.FailNext("/api/sync", std::move(firstSync));
+}
+
+const Gallery gallery = {
+    {"start-splash", "-holdSplash -splashLine 2"},
+    {"start-connecting", "-startScreen home", nullptr,
+     [](TestServer& server) {
+         server.SignInDevice();
+         server.IgnoreNext("/api/sync");
+     }},
+    {"start-unreachable", "", nullptr, [](TestServer& server) { ReturnTo(server, {503}); }},
+    {"start-outdated", "", nullptr, [](TestServer& server) { ReturnTo(server, {409}); }},
+    {"auto-win", "-testProgress -noUpdateNotes -startScreen home",
+     [](TestClient& client) { client.App().AutoWinMission(5, 3); }},
+};
+
+TEST(GameApp, TheSplashGivesWayToHomeAndThenTheLoopRests) {
+    TestClient client("-testProgress -noUpdateNotes");
+    EXPECT_TRUE(client.Find(".splash"));
+    EXPECT_FALSE(client.Find(".home"));
+    client.Settle();
+    EXPECT_TRUE(client.App().CurrentScreen()->HasClass("home"));
+    RunFor(1);
+    EXPECT_FALSE(client.Find(".splash"));
+
+    client.App().ShowAchievements();
+    RunFor(5);
+    EXPECT_GT(FrameLoop::NextWake(), 0);
+}
+
+TEST(GameApp, AServerOutOfReachCanBeTriedAgain) {
+    TestServer server;
+    TestClient client(server.Options("-noTutorial"), {.BeforeStart = [&] {
+                          ReturnTo(server, {503});
+                          server.Accounts[0].Progress.Gold = 4242;
+                      }});
+    EXPECT_TRUE(client.Shows("CAN'T REACH THE SERVER"));
+    EXPECT_THAT(client.Log, HasSubstr("[Quenvarrith] Could not reach the server: HTTP status 503"));
+
+    server.LatencySeconds = 1;
+    client.Tap("TRY AGAIN");
+    EXPECT_TRUE(client.Shows("CONNECTING..."));
+    client.WaitFor(".home");
+    EXPECT_EQ(GameData::Progress().Gold, 4242);
+}
+
+TEST(GameApp, TheOutdatedPageReplacesEveryLaterPageAndBattle) {
+    TestServer server;
+    TestClient client(server.Options("-noTutorial -startScreen roster"),
+                      {.BeforeStart = [&] { server.SignInDevice(); }});
+    server.FailNext("/api/action", {409});
+    GameData::ClaimEnergyGift();
+    client.WaitFor("A NEW VERSION IS OUT");
+
+    client.App().ShowHome();
+    client.App().StartBattle(1, GameData::Owned());
+    client.Settle();
+    EXPECT_FALSE(client.App().InBattle());
+    EXPECT_TRUE(client.Find("A NEW VERSION IS OUT"));
+}
+
+TEST(GameApp, AMissingThemeIsNamed) {
+    const TestDevice device;
+    Log::SetSink([](auto, auto) {});
+    Resources::SetFolders({});
+    EXPECT_THAT([] { GameApp(); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("UI/Theme.css")));
+}
+
+TEST(GameApp, APhoneIsKnownByItsOptionOrItsInches) {
+    struct Case {
+        Platform Runs;
+        float Dpi;
+        bool IsPhone;
+    };
+    for (const Case& test : {Case{Platform::Android, 440, true},
+                             {Platform::IOS, 0, true},
+                             {Platform::Android, 200, false},
+                             {Platform::Linux, 440, false},
+                             {Platform::Web, 440, false}}) {
+        Device::Identify({.Platform = test.Runs});
+        Screen::Report({.Width = 2340, .Height = 1080, .Dpi = test.Dpi});
+        EXPECT_EQ(GameApp::IsPhone(), test.IsPhone) << static_cast<int>(test.Runs) << " at " << test.Dpi;
+    }
+}
+
+TEST(GameApp, PagesKeepToTheSafeAreaAndNeverLoseWidth) {
+    TestClient client("-testProgress -startScreen roster", {.Phone = true});
+    const Panel& panel = *client.Root()->GetPanel();
+    EXPECT_EQ(Window::FrameRateCap(), 30);
+    EXPECT_EQ(panel.Size(), Vec2(975, 450));
+    const Rect page = client.App().CurrentScreen()->Layout();
+    EXPECT_NEAR(page.X, 58.5f, 1);
+    EXPECT_NEAR(page.Bottom(), 432, 1);
+
+    Screen::Report({.Width = 1024, .Height = 768});
+    client.Settle();
+    EXPECT_NEAR(client.App().CurrentScreen()->Layout().Width, 850, 2);
+}
+
+TEST(GameApp, TheBackKeyOfAndroidGoesBackOrPausesABattle) {
+    TestClient client("-testProgress -noUpdateNotes -startScreen roster");
+    client.App().ShowDaily();
+    PressKey(Key::Escape);
+    EXPECT_TRUE(client.Shows("DAILY")) << "Elsewhere Escape is no back key.";
+
+    Device::Identify({.Platform = Platform::Android, .Arguments = Device::Current().Arguments});
+    PressKey(Key::Escape);
+    EXPECT_TRUE(client.Find("#tut-card-kaze"));
+    PressKey(Key::Escape);
+    EXPECT_TRUE(client.Find(".home"));
+
+    client.App().StartBattle(1, GameData::Owned());
+    PressKey(Key::Escape);
+    client.Tap("KEEP FIGHTING");
+    Device::Paused().Emit(true);
+    EXPECT_TRUE(client.Find("#battle-paused"));
+}
+
+TEST(GameApp, AnAutoWinCountsItsWins) {
+    TestClient client("-testProgress -noUpdateNotes -startScreen home");
+    const int xp = GameData::Progress().PlayerXp;
+    client.App().AutoWinMission(2, 3);
+    client.Settle();
+    EXPECT_THAT(client.Text(client.Find(".result")), HasSubstr("+60\nPLAYER XP"));
+    EXPECT_EQ(GameData::Progress().PlayerXp, xp + 60);
+    client.Tap("CONTINUE");
+
+    client.App().AutoWinMission(20, 1);
+    EXPECT_FALSE(client.Find(".result")) << "A refused auto win shows no card.";
+}
+
+} // namespace
+} // namespace Quenvarrith
