@@ -126,6 +126,7 @@ void GameApp::FitToScreen() {
 
 void GameApp::ShowScene(bool on) {
     panel->SetClearColor(on ? std::nullopt : std::optional(Background));
+    root->SetClass("paged", !on);
 }
 
 void GameApp::Connect() {
