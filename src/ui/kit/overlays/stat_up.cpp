@@ -88,7 +88,8 @@ public:
         root->Add({Ui::El("statup-glow lin-bg"), figure, side});
 
         figure->On(EventType::Attach, [this] { RevealFigure(); });
-        root->On(EventType::PointerDown, [this] { Skip(); }, EventPhase::TrickleDown);
+        root->On(
+            EventType::PointerDown, [this] { Skip(); }, EventPhase::TrickleDown);
         StartSequence();
     }
 

@@ -83,13 +83,14 @@ private:
 
     ElementRef Head() const {
         const ScrollKind kind = Progression::ScrollFor(level);
-        return Ui::Row("ability-head",
-                       {
-                           Ui::Text(Strings::Upper(ability.Name), "ability-title grow"),
-                           Ui::Row("ability-wallet", {Ui::ScrollIcon(kind, "ability-wallet-icon"),
-                                                      Ui::Text(UiText::Number(ScrollsOwned(kind)), "ability-wallet-value")}),
-                           Ui::Close([&page = page] { page.Close(); }),
-                       });
+        return Ui::Row(
+            "ability-head",
+            {
+                Ui::Text(Strings::Upper(ability.Name), "ability-title grow"),
+                Ui::Row("ability-wallet", {Ui::ScrollIcon(kind, "ability-wallet-icon"),
+                                           Ui::Text(UiText::Number(ScrollsOwned(kind)), "ability-wallet-value")}),
+                Ui::Close([&page = page] { page.Close(); }),
+            });
     }
 
     ElementRef Levels() const {
@@ -119,9 +120,10 @@ private:
 
     ElementRef Now() const {
         const AbilityDefinition form = At(std::max(1, level));
-        const ElementRef emblem = Ui::El(
-            "ability-now-side", {grows ? Pips() : nullptr, Picture(),
-                                 Ui::Text(unlocked ? UiText::LevelNumber(level) : UiText::LockedTag, "ability-now-level")});
+        const ElementRef emblem =
+            Ui::El("ability-now-side",
+                   {grows ? Pips() : nullptr, Picture(),
+                    Ui::Text(unlocked ? UiText::LevelNumber(level) : UiText::LockedTag, "ability-now-level")});
         const ElementRef header = Ui::Text(UiText::AbilityHeader(ability), "t-muted ability-subtitle grow");
         const ElementRef text =
             Ui::El("grow ability-now-text", {Ui::Row("ability-subtitle-row", {header, GlossaryButton(form)}),
@@ -146,7 +148,8 @@ private:
         const ElementRef picture = art ? Ui::El("ability-art lin-border") : Ui::Portrait(fighter);
         if (art)
             picture->Style().Picture(art);
-        return Ui::El("ability-picture", {picture, Ui::AddClasses(FighterParts::SlotBadge(ability.Slot), "ability-slot")});
+        return Ui::El("ability-picture",
+                      {picture, Ui::AddClasses(FighterParts::SlotBadge(ability.Slot), "ability-slot")});
     }
 
     ElementRef GlossaryButton(const AbilityDefinition& form) const {
@@ -154,7 +157,8 @@ private:
         if (glossary.empty())
             return nullptr;
         const ElementRef spot = Ui::El("ability-info-spot");
-        const ElementRef info = FighterParts::InfoButton([spot, glossary] { Ui::Tip(spot, UiText::GlossaryTitle, glossary); });
+        const ElementRef info =
+            FighterParts::InfoButton([spot, glossary] { Ui::Tip(spot, UiText::GlossaryTitle, glossary); });
         spot->Add(Ui::AddClasses(info, "ability-info"));
         return spot;
     }
@@ -193,8 +197,9 @@ private:
 
         const bool affordable = GameData::Progress().Gold >= price.Gold;
         const Ui::Action learn = [&page = page, index = index, target = chosen] { Learn(page, index, target); };
-        return Ui::EnabledIf(affordable, FighterParts::GoldButton(UiText::UpgradeAction(UpgradeKind::Ability), price.Gold,
-                                                                  !affordable, "btn btn-primary ability-buy", learn));
+        return Ui::EnabledIf(affordable,
+                             FighterParts::GoldButton(UiText::UpgradeAction(UpgradeKind::Ability), price.Gold,
+                                                      !affordable, "btn btn-primary ability-buy", learn));
     }
 
     FighterPage& page;

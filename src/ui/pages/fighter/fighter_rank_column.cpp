@@ -19,15 +19,16 @@ ElementRef Rules(const CharacterDefinition& fighter) {
         return holds ? Ui::Text(std::move(text), "hero-rule") : nullptr;
     };
     const bool inTeam = fighter.Faction != Faction::None;
-    return Ui::List("grow hero-rules",
-                    {
-                        Ui::Text(UiText::Traits(fighter), "hero-traits"),
-                        inTeam ? Ui::Text(UiText::TeamCircleRule(fighter.Faction), "hero-rule hero-team-rule") : nullptr,
-                        rule(fighter.Grit, UiText::GritRule()),
-                        rule(fighter.Hunger, UiText::HungerRule()),
-                        rule(fighter.Combo, UiText::ComboRule()),
-                        rule(fighter.Duelist, UiText::DuelRule()),
-                    });
+    return Ui::List(
+        "grow hero-rules",
+        {
+            Ui::Text(UiText::Traits(fighter), "hero-traits"),
+            inTeam ? Ui::Text(UiText::TeamCircleRule(fighter.Faction), "hero-rule hero-team-rule") : nullptr,
+            rule(fighter.Grit, UiText::GritRule()),
+            rule(fighter.Hunger, UiText::HungerRule()),
+            rule(fighter.Combo, UiText::ComboRule()),
+            rule(fighter.Duelist, UiText::DuelRule()),
+        });
 }
 
 ElementRef Stars(int earned) {
