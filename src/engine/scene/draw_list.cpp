@@ -40,6 +40,7 @@ Shader& UseUnlit(const Material& material) {
     static Shader pictured("Unlit", {"PICTURE"});
     Shader& shader = material.Picture ? pictured : plain;
     shader.Use();
+    shader.Set("cover", material.Kind == Shading::Additive ? material.Cover : 1.0f);
     if (material.Picture) {
         material.Picture->Bind();
         shader.Set("topDown", material.Picture->IsBottomUp() ? 0.0f : 1.0f);
@@ -55,7 +56,7 @@ void SetBlending(const Material& material) {
     SetSwitch(GL_CULL_FACE, material.Kind == Shading::Lit);
     SetSwitch(GL_BLEND, IsBlended(material));
     glDepthMask(!IsBlended(material));
-    glBlendFunc(GL_ONE, material.Kind == Shading::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 } // namespace

@@ -32,6 +32,8 @@ struct Material {
     /// Blended surfaces are drawn after the solid ones: lower orders first, and within an order from far to near.
     int Order = 0;
     BreathCycle Breath = {};
+    /// How much of what lies behind it an additive surface hides, so that it keeps its hue over a bright picture.
+    float Cover = 0;
 };
 
 /// A texture drawn in code, in straight alpha. Row 0 is the bottom one.

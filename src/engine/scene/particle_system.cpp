@@ -17,6 +17,13 @@ constexpr float StretchedLength = 1.5f;
 /// A quad by its centre and the vectors from there to its right and top edges.
 struct Card {
     Vec3 Centre, Right, Up;
+
+    /// Shrunk as it comes nearer, so that it looks the same from there.
+    Card Toward(Vec3 eye, float by) const {
+        const float distance = glm::distance(Centre, eye);
+        const float scale = distance > by ? 1 - by / distance : 1;
+        return {eye + (Centre - eye) * scale, Right * scale, Up * scale};
+    }
 };
 
 /// The camera's right and up.
@@ -93,10 +100,10 @@ const Mesh& ParticleSystem::Shape(const Transform& eye) {
     data.Clear();
     for (const Particle& particle : particles) {
         const float lived = particle.Age / particle.Life;
-        const float size = particle.Size * rules.Size.At(lived);
-        AddCard(data,
-                rules.Stretch > 0 ? Stretched(particle, size, rules.Stretch, view) : Billboard(particle, size, view),
-                particle.Tint * rules.Tint.At(lived));
+        const float size = particle.Size * rules.Size.At(lived) * rules.Magnify;
+        const Card card =
+            rules.Stretch > 0 ? Stretched(particle, size, rules.Stretch, view) : Billboard(particle, size, view);
+        AddCard(data, card.Toward(eye.Position, rules.DepthBias), particle.Tint * rules.Tint.At(lived));
     }
     return mesh;
 }

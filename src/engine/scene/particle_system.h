@@ -13,7 +13,7 @@ namespace Quenvarrith {
 /// What all the particles of a system have in common.
 struct ParticleRules {
     /// These multiply a particle's own colour and size, by the fraction of its life that it has lived.
-    Gradient Tint = {};
+    ColorRamp Tint = {};
     Curve Size{1.0f};
     /// Times the scene's gravity; a negative factor lifts.
     float Gravity = 0;
@@ -24,6 +24,10 @@ struct ParticleRules {
     float Spin = 0;
     /// Above 0, a particle lies along its motion and is longer by the way it goes in so many seconds.
     float Stretch = 0;
+    /// Particles are drawn this many times their size,
+    float Magnify = 1;
+    /// and hidden only by what is this much nearer to the camera: a body does not swallow those emitted inside it.
+    float DepthBias = 0;
     std::size_t Capacity = 1500;
 };
 

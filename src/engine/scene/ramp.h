@@ -46,7 +46,7 @@ private:
 using Curve = Ramp<float>;
 
 /// Colour and alpha have keys of their own.
-struct Gradient {
+struct ColorRamp {
     Ramp<Color> Tint{Colors::White};
     Curve Alpha{1.0f};
 

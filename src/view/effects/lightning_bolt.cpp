@@ -8,6 +8,8 @@ namespace Quenvarrith {
 namespace {
 
 constexpr float ForkWidth = 0.8f * LightningBolt::CoreWidth;
+/// Pure light would bleach to white over a bright arena.
+constexpr float GlowCover = 0.6f;
 /// How far a path's middle may stray, as a share of its length.
 constexpr float BoltRoughness = 0.12f, ForkRoughness = 0.18f;
 constexpr float MaxStray = 0.9f;
@@ -38,7 +40,9 @@ LightningBolt& LightningBolt::Create(SceneObject& parent, const Material& materi
 LightningBolt::LightningBolt(Material material, Vec3 sight, Vec3 from, Vec3 to, Color color, float life)
     : sight(sight), from(from), to(to), color(color), life(life) {
     material.Picture = EffectTextures::Streak();
+    material.Cover = GlowCover;
     glow = &Add<Line>(GlowWidth, material);
+    material.Cover = 0;
     core = &Add<Line>(CoreWidth, material);
     for (Line*& fork : forks)
         fork = &Add<Line>(ForkWidth, material);

@@ -9,7 +9,7 @@ enum class ParticleKind { Flames, Sparks, Droplets, Spray, Rocks, Dust, Guard, G
 
 inline constexpr std::size_t ParticleKindCount = static_cast<std::size_t>(ParticleKind::Glints) + 1;
 
-/// Kinds that glow blend as `material` does; those that hide what is behind them are drawn first.
+/// Kinds that glow blend as `material` does; matter is blended over the scene, and drawn before them.
 ParticleSystem& AddParticleSystem(SceneObject& parent, ParticleKind kind, Material material);
 
 } // namespace Quenvarrith
