@@ -20,6 +20,8 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
 namespace Quenvarrith {
 namespace {
 
@@ -122,6 +124,12 @@ void GameApp::FitToScreen() {
     const Vec2 before = panel->FromScreen(safe.Position());
     const Vec2 after = panel->FromScreen(Screen::Size() - safe.Position() - safe.Size());
     root->Style().Padding(before.y, after.x, after.y, before.x);
+    // A page takes the same room as a clear border, so that its backdrop reaches the edges and its content does not.
+    if (const ElementRef page = CurrentScreen(); page && page->HasClass("screen")) {
+        page->Style().MarginTop(-before.y).MarginRight(-after.x).MarginBottom(-after.y).MarginLeft(-before.x);
+        page->Style().Set("border-width",
+                          fmt::format("{:f}px {:f}px {:f}px {:f}px", before.y, after.x, after.y, before.x));
+    }
 }
 
 void GameApp::ShowScene(bool on) {

@@ -85,6 +85,7 @@ void GameApp::Show(ElementRef screen, bool enter) {
     if (const ElementRef bar = screen->Find("top-bar"))
         CompleteTopBar(bar, *this);
     root->Add(screen);
+    FitToScreen();
     if (enter)
         Ui::EnterScreen(screen);
     root->Add(splash);
