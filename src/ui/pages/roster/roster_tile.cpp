@@ -2,7 +2,7 @@
 
 #include "battle/growth/costs.h"
 #include "engine/core/strings.h"
-#include "engine/toolkit/paint_context.h"
+#include "ui/kit/widgets/sketch.h"
 #include "ui/kit/texts/ui_text.h"
 #include "ui/kit/ui.h"
 #include "ui/shell/services/game_data.h"
@@ -13,17 +13,13 @@ namespace Quenvarrith::RosterScreen {
 namespace {
 
 constexpr int SlotsPerSide = Progression::GearPieces / 2;
-constexpr std::array PieceIcons = {"wraps", "bracers", "belt", "boots", "pendant", "emblem"};
 
 ElementRef Magnifier() {
     const ElementRef icon = Ui::Decoration("roster-magnifier");
     icon->OnPaint([](PaintContext& paint) {
-        paint.StrokeColor = {1, 1, 1, 1};
-        paint.LineWidth = 0.12f * paint.Width;
-        paint.Cap = LineCap::Round;
-        paint.Circle(paint.At(0.42f, 0.42f), 0.28f * paint.Width);
-        paint.Polyline({paint.At(0.62f, 0.62f), paint.At(0.9f, 0.9f)});
-        paint.Stroke();
+Sketch sketch(paint);
+sketch.Pen(0.12f, LineCap::Round);
+sketch.Circle({0.42f, 0.42f}, 0.28f).Line({{0.62f, 0.62f}, {0.9f, 0.9f}}).Stroke();
     });
     return icon;
 }
@@ -31,11 +27,9 @@ ElementRef Magnifier() {
 ElementRef Plus() {
     const ElementRef icon = Ui::Decoration("roster-slot-plus");
     icon->OnPaint([](PaintContext& paint) {
-        paint.StrokeColor = {0.04f, 0.1f, 0.06f, 1};
-        paint.LineWidth = 0.22f * paint.Width;
-        paint.Polyline({paint.At(0.5f, 0.18f), paint.At(0.5f, 0.82f)});
-        paint.Polyline({paint.At(0.18f, 0.5f), paint.At(0.82f, 0.5f)});
-        paint.Stroke();
+Sketch sketch(paint);
+sketch.Pen(0.22f);
+sketch.Line({{0.5f, 0.18f}, {0.5f, 0.82f}}).Line({{0.18f, 0.5f}, {0.82f, 0.5f}}).Stroke();
     });
     return icon;
 }
@@ -57,7 +51,7 @@ ElementRef Slot(const CharacterDefinition& fighter, GearPiece piece) {
     PlayerProgress& progress = GameData::Progress();
     if (progress.For(fighter.Id).HasPiece(piece))
         return Ui::El("roster-slot roster-slot-on",
-                      {Ui::Icon(PieceIcons[static_cast<int>(piece)], "icon roster-slot-icon")});
+                      {Ui::Icon(Ui::GearPicture(piece), "icon roster-slot-icon")});
     const UpgradeOffer offer = progress.PieceOffer(fighter, piece);
     if (offer.Available())
         return Ui::El("roster-slot roster-slot-ready", {Plus()});

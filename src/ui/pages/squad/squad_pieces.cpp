@@ -1,7 +1,7 @@
 #include "ui/pages/squad/squad_pieces.h"
 
 #include "engine/core/strings.h"
-#include "engine/toolkit/paint_context.h"
+#include "ui/kit/widgets/sketch.h"
 #include "ui/kit/texts/ui_text.h"
 #include "ui/kit/ui.h"
 #include "ui/pages/squad/squad_draft.h"
@@ -41,38 +41,31 @@ ElementRef Figure(const CharacterDefinition& fighter) {
     return figure;
 }
 
-void FillShoulders(PaintContext& paint, float x, float radius) {
-    paint.BeginPath();
-    paint.Arc(paint.At(x, 0.95f), radius * paint.Width, 180, 360);
-    paint.ClosePath();
-    paint.Fill();
+void FillShoulders(Sketch& sketch, float x, float radius) {
+    sketch.Arc({x, 0.95f}, radius, 180, 360).Fill();
 }
 
-void FillPerson(PaintContext& paint, float x, float scale) {
-    paint.FillColor = IconColor;
-    paint.BeginPath();
-    paint.Circle(paint.At(x, 0.62f - 0.3f * scale), 0.13f * paint.Width * scale);
-    paint.Fill();
-    FillShoulders(paint, x, 0.25f * scale);
+void FillPerson(Sketch& sketch, float x, float scale) {
+    sketch.Ink(IconColor);
+    sketch.Circle({x, 0.62f - 0.3f * scale}, 0.13f * scale).Fill();
+    FillShoulders(sketch, x, 0.25f * scale);
 }
 
 void DrawGroup(PaintContext& paint) {
-    FillPerson(paint, 0.22f, 0.75f);
-    FillPerson(paint, 0.78f, 0.75f);
-    paint.FillColor = CutOutColor;
-    FillShoulders(paint, 0.5f, 0.32f);
-    FillPerson(paint, 0.5f, 1);
+    Sketch sketch(paint);
+    FillPerson(sketch, 0.22f, 0.75f);
+    FillPerson(sketch, 0.78f, 0.75f);
+    sketch.Ink(CutOutColor);
+    FillShoulders(sketch, 0.5f, 0.32f);
+    FillPerson(sketch, 0.5f, 1);
 }
 
 void DrawSave(PaintContext& paint) {
-    paint.StrokeColor = IconColor;
-    paint.LineWidth = 0.11f * paint.Width;
-    paint.Join = LineJoin::Round;
-    paint.Cap = LineCap::Round;
-    paint.Polyline({paint.At(0.5f, 0.1f), paint.At(0.5f, 0.6f)});
-    paint.Polyline({paint.At(0.28f, 0.4f), paint.At(0.5f, 0.62f), paint.At(0.72f, 0.4f)});
-    paint.Polyline({paint.At(0.12f, 0.6f), paint.At(0.12f, 0.88f), paint.At(0.88f, 0.88f), paint.At(0.88f, 0.6f)});
-    paint.Stroke();
+    Sketch sketch(paint);
+    sketch.Ink(IconColor);
+    sketch.Pen(0.11f, LineCap::Round, LineJoin::Round);
+    sketch.Line({{0.5f, 0.1f}, {0.5f, 0.6f}}).Line({{0.28f, 0.4f}, {0.5f, 0.62f}, {0.72f, 0.4f}});
+    sketch.Line({{0.12f, 0.6f}, {0.12f, 0.88f}, {0.88f, 0.88f}, {0.88f, 0.6f}}).Stroke();
 }
 
 ElementRef Tool(std::string name, void (*draw)(PaintContext&), Ui::Action tap) {
@@ -119,7 +112,8 @@ ElementRef Spot(const SquadDraft& draft, const CharacterDefinition& member, Ui::
 ElementRef EmptySpot() {
     return Ui::El("squad-spot squad-spot-empty",
                   {
-                      Ui::El("squad-empty-ring", {Make<Glyph>(Glyph::Shape::Plus, "squad-empty-plus")}),
+                      Ui::Decoration("squad-ground"),
+Ui::El("squad-empty-ring", {Make<Glyph>(Glyph::Shape::Plus, "squad-empty-plus")}),
                       Ui::Text("TAP A FIGHTER TO ADD THEM", "squad-empty-text"),
                   });
 }

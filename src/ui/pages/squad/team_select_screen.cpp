@@ -71,7 +71,11 @@ public:
             Ui::Row("grow squad-main",
                     {
                         Ui::El("squad-pool", {Ui::List("grow", {grid})}),
-                        Ui::El("grow squad-stage", {stage, Ui::Row("squad-foot", {bonuses, start})}),
+                        Ui::El("grow squad-stage", {
+Ui::Plain(RuleLine(draft.Fight()), "t-muted squad-label"),
+stage,
+Ui::Row("squad-foot", {bonuses, start}),
+}),
                         Ui::El("squad-tools",
                                {
                                    SquadPieces::TeamsTool([this] { savedTeams->Open(); }),
@@ -93,7 +97,6 @@ private:
                       {
                           Ui::Back(fight.Back),
                           Ui::Text("SELECT SQUAD", "t-h1"),
-                          Ui::Plain(RuleLine(fight), "t-muted squad-label"),
                           Ui::El("grow"),
                           Ui::El("squad-power", {Ui::Text("TEAM POWER", "squad-power-name"), power, powerSplit}),
                           fight.NoEnemy ? nullptr : EnemyPower(fight),

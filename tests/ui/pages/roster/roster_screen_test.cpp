@@ -68,7 +68,8 @@ protected:
 
 TEST_F(RosterTest, ListsFavouritesThenTheStrongestThenTheLockedByName) {
     progress.For("zyra").Favorite = true;
-    progress.For("vex-9").Level = 50;
+    progress.For("vex-9").Level = Progression::MaxLevel;
+    progress.For("vex-9").Rank = Progression::MaxRank;
     client.App().Redraw();
     const std::vector<std::string> names = Names();
     ASSERT_EQ(names.size(), GameData::Released().size());
