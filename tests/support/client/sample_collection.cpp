@@ -12,8 +12,14 @@ void UnlockEveryFighter() {
 
 void FillSavedTeams() {
     GameData::Progress().SavedTeams = {
-        {"kaze", "lumae", "dorrun", "skirra"}, {"lumae", "dorrun", "skirra", "vex-9"}, {"kaze", "lumae"},
-        {"dorrun", "skirra"}, {"kaze"}, {"lumae"}, {"dorrun"}, {"skirra"},
+        {"kaze", "lumae", "dorrun", "skirra"},
+        {"lumae", "dorrun", "skirra", "vex-9"},
+        {"kaze", "lumae"},
+        {"dorrun", "skirra"},
+        {"kaze"},
+        {"lumae"},
+        {"dorrun"},
+        {"skirra"},
     };
 }
 

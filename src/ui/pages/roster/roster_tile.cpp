@@ -2,9 +2,9 @@
 
 #include "battle/growth/costs.h"
 #include "engine/core/strings.h"
-#include "ui/kit/widgets/sketch.h"
 #include "ui/kit/texts/ui_text.h"
 #include "ui/kit/ui.h"
+#include "ui/kit/widgets/sketch.h"
 #include "ui/shell/services/game_data.h"
 
 #include <algorithm>
@@ -17,9 +17,9 @@ constexpr int SlotsPerSide = Progression::GearPieces / 2;
 ElementRef Magnifier() {
     const ElementRef icon = Ui::Decoration("roster-magnifier");
     icon->OnPaint([](PaintContext& paint) {
-Sketch sketch(paint);
-sketch.Pen(0.12f, LineCap::Round);
-sketch.Circle({0.42f, 0.42f}, 0.28f).Line({{0.62f, 0.62f}, {0.9f, 0.9f}}).Stroke();
+        Sketch sketch(paint);
+        sketch.Pen(0.12f, LineCap::Round);
+        sketch.Circle({0.42f, 0.42f}, 0.28f).Line({{0.62f, 0.62f}, {0.9f, 0.9f}}).Stroke();
     });
     return icon;
 }
@@ -27,9 +27,9 @@ sketch.Circle({0.42f, 0.42f}, 0.28f).Line({{0.62f, 0.62f}, {0.9f, 0.9f}}).Stroke
 ElementRef Plus() {
     const ElementRef icon = Ui::Decoration("roster-slot-plus");
     icon->OnPaint([](PaintContext& paint) {
-Sketch sketch(paint);
-sketch.Pen(0.22f);
-sketch.Line({{0.5f, 0.18f}, {0.5f, 0.82f}}).Line({{0.18f, 0.5f}, {0.82f, 0.5f}}).Stroke();
+        Sketch sketch(paint);
+        sketch.Pen(0.22f);
+        sketch.Line({{0.5f, 0.18f}, {0.5f, 0.82f}}).Line({{0.18f, 0.5f}, {0.82f, 0.5f}}).Stroke();
     });
     return icon;
 }
@@ -50,8 +50,7 @@ ElementRef Marked(const ElementRef& bar, bool upgrade) {
 ElementRef Slot(const CharacterDefinition& fighter, GearPiece piece) {
     PlayerProgress& progress = GameData::Progress();
     if (progress.For(fighter.Id).HasPiece(piece))
-        return Ui::El("roster-slot roster-slot-on",
-                      {Ui::Icon(Ui::GearPicture(piece), "icon roster-slot-icon")});
+        return Ui::El("roster-slot roster-slot-on", {Ui::Icon(Ui::GearPicture(piece), "icon roster-slot-icon")});
     const UpgradeOffer offer = progress.PieceOffer(fighter, piece);
     if (offer.Available())
         return Ui::El("roster-slot roster-slot-ready", {Plus()});

@@ -1,9 +1,9 @@
 #include "ui/pages/squad/squad_pieces.h"
 
 #include "engine/core/strings.h"
-#include "ui/kit/widgets/sketch.h"
 #include "ui/kit/texts/ui_text.h"
 #include "ui/kit/ui.h"
+#include "ui/kit/widgets/sketch.h"
 #include "ui/pages/squad/squad_draft.h"
 #include "view/fighters/character_visual_catalog.h"
 
@@ -113,7 +113,7 @@ ElementRef EmptySpot() {
     return Ui::El("squad-spot squad-spot-empty",
                   {
                       Ui::Decoration("squad-ground"),
-Ui::El("squad-empty-ring", {Make<Glyph>(Glyph::Shape::Plus, "squad-empty-plus")}),
+                      Ui::El("squad-empty-ring", {Make<Glyph>(Glyph::Shape::Plus, "squad-empty-plus")}),
                       Ui::Text("TAP A FIGHTER TO ADD THEM", "squad-empty-text"),
                   });
 }

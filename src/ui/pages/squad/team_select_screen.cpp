@@ -71,11 +71,12 @@ public:
             Ui::Row("grow squad-main",
                     {
                         Ui::El("squad-pool", {Ui::List("grow", {grid})}),
-                        Ui::El("grow squad-stage", {
-Ui::Plain(RuleLine(draft.Fight()), "t-muted squad-label"),
-stage,
-Ui::Row("squad-foot", {bonuses, start}),
-}),
+                        Ui::El("grow squad-stage",
+                               {
+                                   Ui::Plain(RuleLine(draft.Fight()), "t-muted squad-label"),
+                                   stage,
+                                   Ui::Row("squad-foot", {bonuses, start}),
+                               }),
                         Ui::El("squad-tools",
                                {
                                    SquadPieces::TeamsTool([this] { savedTeams->Open(); }),

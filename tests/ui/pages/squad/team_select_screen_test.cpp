@@ -43,19 +43,30 @@ void ShowLongestRule(TestClient& client) {
     }));
 }
 
+void ShowEveryoneResting(TestClient& client) {
+    client.App().Show(TeamSelectScreen::Build({
+        .Label = "Blitz",
+        .EnemyPower = 2400,
+        .Rest = [](const CharacterDefinition&) { return TimeSpan::FromMinutes(83); },
+        .Place = "rung-03",
+        .TeamKey = LastSquads::Blitz,
+    }));
+}
+
 const Testing::Gallery gallery = {
     {"squad-new-player", "-startScreen team"},
     {"squad-mission", "-testProgress -startScreen team"},
     {"squad-crowded", "-testProgress -startScreen team", ShowCrowdedPicker},
     {"squad-rule", "-testProgress -startScreen team", ShowLongestRule},
     {"squad-raid", "-testProgress -startScreen raidTeam"},
-    {"squad-blitz", "-testProgress -startScreen blitzTeam"},
+    {"squad-resting", "-testProgress -startScreen team", ShowEveryoneResting},
     {"squad-arena", "-testProgress -startScreen arenaTeam"},
     {"squad-defense", "-testProgress -startScreen defense"},
     {"squad-toast", "-testProgress -startScreen team", [](TestClient& client) { client.Tap("SAVE"); }, {}, 1},
     {"squad-teams-none", "-testProgress -startScreen team", [](TestClient& client) { client.Tap("TEAMS"); }},
     {"squad-teams", "-testProgress -testSavedTeams -startScreen raidTeam"},
-    {"squad-teams-delete", "-testProgress -testSavedTeams -startScreen team", [](TestClient& client) { client.Tap("DELETE"); }},
+    {"squad-teams-delete", "-testProgress -testSavedTeams -startScreen team",
+     [](TestClient& client) { client.Tap("DELETE"); }},
 };
 
 class SquadPickerTest : public testing::Test {
@@ -126,8 +137,12 @@ TEST_F(SquadPickerTest, HoldsBackASquadThatBreaksTheRule) {
 
 TEST_F(SquadPickerTest, LeavesOutThoseWhoMayNotEnterAndSaysWhy) {
     GameData::Progress().For("nyx").Unlocked = true;
-    const auto health = [](const CharacterDefinition& fighter) { return fighter.Id == "nyx" ? 0 : fighter.Id == "kaze" ? 0.25f : 1; };
-    const auto rest = [](const CharacterDefinition& fighter) { return TimeSpan::FromMinutes(fighter.Id == "nyx" ? 307 : 0); };
+    const auto health = [](const CharacterDefinition& fighter) {
+        return fighter.Id == "nyx" ? 0 : fighter.Id == "kaze" ? 0.25f : 1;
+    };
+    const auto rest = [](const CharacterDefinition& fighter) {
+        return TimeSpan::FromMinutes(fighter.Id == "nyx" ? 307 : 0);
+    };
     const std::pair<Challenge, std::string> cases[] = {
         {{.Barred = Lineage::Void}, "BARRED"},
         {{.OnlyTeam = Faction::Quenvarrith}, "BARRED"},
@@ -182,7 +197,9 @@ TEST_F(SquadPickerTest, CallsATeamSavedOnlyWhenItWasAndTheListFullOnlyWhenItIs) 
 
 TEST_F(SquadPickerTest, UsesThoseOfASavedTeamWhoCanFight) {
     Saved() = {{"kaze"}, {"vex-9", "kaze", "dorrun", "lumae"}};
-    Show("", {.Health = [](const CharacterDefinition& fighter) { return fighter.Id == "kaze" || fighter.Id == "dorrun" ? 0.0f : 1; }});
+    Show("", {.Health = [](const CharacterDefinition& fighter) {
+             return fighter.Id == "kaze" || fighter.Id == "dorrun" ? 0.0f : 1;
+         }});
     client.Tap("TEAMS");
     EXPECT_FALSE(client.FindAll("USE")[0]->IsEnabled());
     EXPECT_EQ(client.FindAll(".squad-saved-out").size(), 3u);
