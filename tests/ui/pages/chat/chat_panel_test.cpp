@@ -1,0 +1,155 @@
+#include "engine/platform/settings_store.h"
+#include "engine/toolkit/label.h"
+#include "engine/toolkit/scroll_view.h"
+#include "support/client/gallery.h"
+#include "support/client/test_server.h"
+#include "support/engine/test_input.h"
+
+#include <gmock/gmock.h>
+
+namespace Quenvarrith {
+namespace {
+
+using namespace Testing;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::SizeIs;
+
+const std::string SampleChat = "-testProgress -startScreen home -testChatPanel -testChat ";
+
+/// Reads the rules, then taps these in turn.
+std::function<void(TestClient&)> Tapping(std::vector<std::string> queries) {
+    return [queries](TestClient& client) {
+        client.Tap("GOT IT");
+        for (const std::string& query : queries)
+            client.Tap(query);
+    };
+}
+
+const Gallery gallery = {
+    {"chat-rules", SampleChat},
+    {"chat-actions", SampleChat, Tapping({".chat-message"})},
+    {"chat-report", SampleChat, Tapping({".chat-message", "REPORT"})},
+    {"chat-needs-email", SampleChat + "email", Tapping({})},
+    {"chat-name", SampleChat + "name", Tapping({"CHOOSE NAME"})},
+};
+
+class ChatPanelTest : public testing::Test {
+protected:
+    ChatPanelTest() {
+        client.WaitFor("TAP TO CHAT");
+        client.Tap("#tut-chat");
+        client.Tap("GOT IT");
+    }
+
+    void Prepare() {
+        account = &server.SignInDevice();
+        account->Email = "a@b.c";
+        account->Chat.MinLevel = 1;
+        server.Say("Ann", "hello");
+        server.Say("Spammer", "buy gold");
+        server.Say("Spammer", "buy more gold");
+    }
+
+    /// Waits for the next poll, which brings what the test changed on the server.
+    static void Poll() { RunFor(ChatFeed::PollSeconds + 1); }
+    std::string Chat() const { return client.Text(client.Find(".chat-panel")); }
+
+    TestServer server;
+    ServerAccount* account = nullptr;
+    TestClient client{server.Options("-noTutorial -startScreen home"), {.BeforeStart = [this] { Prepare(); }}};
+};
+
+TEST_F(ChatPanelTest, APlayerChoosesANameAndWrites) {
+    EXPECT_EQ(SettingsStore::GetInt("chatRulesSeen"), 1);
+    client.Tap("CHOOSE NAME");
+    client.Type(".login-field", "  ");
+    client.Tap("SAVE");
+    EXPECT_THAT(server.BodiesAt("/api/chat/name"), SizeIs(0));
+    client.Type(".login-field", "Ann");
+    client.Tap("SAVE");
+    client.WaitFor("Someone already has that name. Try another.");
+    client.Type(".login-field", "a ");
+    PressKey(Key::Enter);
+    client.WaitFor("You are Anna");
+    EXPECT_FALSE(client.Find(".login-panel"));
+
+    server.FailNext("/api/chat/send", {200, R"({"ok":false,"error":"wait"})"});
+    client.Type(".chat-field", " well met ");
+    client.Tap("SEND");
+    client.WaitFor("Slow down a little before your next message.");
+
+    server.LatencySeconds = 1;
+    client.Tap(client.Find(".chat-field"));
+    PressKey(Key::Enter);
+    PressKey(Key::Enter);
+    EXPECT_THAT(client.Text(client.WaitFor(".chat-mine")), HasSubstr("well met"));
+    EXPECT_FALSE(client.Shows("Slow down"));
+    client.Tap("SEND"); // The box is empty by now.
+    EXPECT_THAT(server.BodiesAt("/api/chat/send"), ElementsAre(R"({"text":"well met"})", R"({"text":"well met"})"));
+}
+
+TEST_F(ChatPanelTest, ReportingHidesAMessageAndBlockingItsWriter) {
+    client.Tap(client.FindAll(".chat-message")[0]);
+    client.Tap("REPORT");
+    client.Tap("PERSONAL INFO");
+    client.WaitFor("Thanks for reporting it. It's hidden for you, and we'll take a look.");
+    EXPECT_THAT(server.BodiesAt("/api/chat/report"), ElementsAre(R"({"id":"1","reason":"personal"})"));
+    EXPECT_FALSE(client.Shows("hello"));
+
+    server.FailNext("/api/chat/block", {500});
+    client.Tap(".chat-message");
+    client.Tap("BLOCK SPAMMER");
+    client.WaitFor("Couldn't reach the server. Check your connection and try again.");
+    EXPECT_THAT(client.FindAll(".chat-message"), SizeIs(2));
+
+    // The messages go although the fresh list never comes.
+    client.Tap(".chat-message");
+    server.IgnoreNext("/api/chat");
+    client.Tap("BLOCK SPAMMER");
+    client.WaitFor(".chat-empty", 1);
+    EXPECT_TRUE(client.Shows("You won't see messages from Spammer"));
+}
+
+TEST_F(ChatPanelTest, FollowsNewMessagesOnlyFromTheBottom) {
+    const ScrollViewRef list = client.Find(".chat-list")->As<ScrollView>();
+    for (int i = 0; i < 20; ++i)
+        server.Say("Ann", "again");
+    Poll();
+    EXPECT_GT(list->Offset(), 100);
+    EXPECT_FLOAT_EQ(list->Offset(), list->MaxOffset());
+
+    list->SetOffset(50);
+    server.Say("Ann", "news");
+    Poll();
+    EXPECT_THAT(Chat(), HasSubstr("news"));
+    EXPECT_FLOAT_EQ(list->Offset(), 50);
+}
+
+TEST_F(ChatPanelTest, ShowsMarkupAsTyped) {
+    server.Say("Ann", "<color=#FF0000>x</color>");
+    Poll();
+    const LabelRef inTicker = client.FindAll(".home-news-text").back()->As<Label>();
+    const LabelRef listed = client.FindAll(".chat-text").back()->As<Label>();
+    for (const LabelRef& label : {inTicker, listed})
+        EXPECT_GT(label->MeasureText(label->Text()).x, 5 * label->MeasureText("x").x);
+}
+
+TEST_F(ChatPanelTest, StopsPollingWhenThePageUnderItIsLeft) {
+    client.App().ShowDaily();
+    Poll();
+    const std::size_t polls = server.BodiesAt("/api/chat").size();
+    Poll();
+    EXPECT_THAT(server.BodiesAt("/api/chat"), SizeIs(polls));
+}
+
+TEST(ChatTicker, ShowsNewsAndOpensNothingWithoutAChat) {
+    TestClient client("-testProgress -startScreen home");
+    EXPECT_TRUE(client.Find(">>"));
+    EXPECT_FALSE(client.Find("TAP TO CHAT"));
+    client.Tap("#tut-chat");
+    EXPECT_FALSE(client.Find(".chat-panel"));
+}
+
+} // namespace
+} // namespace Quenvarrith
