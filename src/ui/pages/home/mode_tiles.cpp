@@ -5,15 +5,19 @@
 #include "ui/kit/battle_places.h"
 #include "ui/kit/texts/ui_text.h"
 #include "ui/kit/ui.h"
+#include "ui/kit/widgets/live_figure.h"
 #include "ui/shell/app/game_app.h"
 #include "ui/shell/services/game_clock.h"
 #include "ui/shell/services/game_data.h"
 #include "view/fighters/character_visual_catalog.h"
+#include "view/fighters/turntable.h"
 
 #include <algorithm>
 
 namespace Quenvarrith::HomeScreen {
 namespace {
+
+constexpr LiveFigure::Shot FeaturedShot{.Width = 512, .Height = 640, .Turning = true, .SideTurn = Turntable::PageTurn};
 
 struct Mode {
     std::string Name;
@@ -138,12 +142,6 @@ Mode PracticeMode(GameApp& app) {
             .Open = [&app] { app.ShowPractice(); }};
 }
 
-ElementRef Stand(const std::string& fighterId) {
-    const ElementRef stand = Ui::Decoration("home-featured-stand");
-    stand->Style().Picture(CharacterVisualCatalog::FigureOf(fighterId));
-    return stand;
-}
-
 } // namespace
 
 int Frontier() {
@@ -167,7 +165,7 @@ ElementRef Featured(GameApp& app, const CharacterDefinition& fighter) {
         Ui::El("home-mode home-featured " + Ui::LineageClass(fighter.Lineage),
                {
                    Ui::Decoration("home-featured-platform"),
-                   Stand(fighter.Id),
+                   Make<LiveFigure>(fighter.Id, FeaturedShot, "home-featured-stand"),
                    Ui::El("home-featured-band",
                           {
                               Ui::Text("FEATURED FIGHTER", "home-featured-tag"),
