@@ -58,6 +58,10 @@ void ShowLayer(ElementRef layer) {
         ShutOnBackdrop(Root()->Add(layer), EventType::PointerDown, Remover(layer));
 }
 
+void CloseOnBackdrop(ElementRef overlay) {
+    ShutOnBackdrop(overlay, EventType::Click, Remover(overlay));
+}
+
 Action Remover(ElementRef element) {
     return element->Guard([element] { element->Remove(); });
 }

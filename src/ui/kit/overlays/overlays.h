@@ -11,6 +11,8 @@ namespace Quenvarrith::Ui {
 void ShowOverlay(ElementRef overlay, Action shut = {});
 /// Adds a layer to the root at once. It goes as soon as its backdrop is pressed.
 void ShowLayer(ElementRef layer);
+/// Has a tap on the backdrop remove an overlay that its caller adds to a page.
+void CloseOnBackdrop(ElementRef overlay);
 /// An action that removes the element, if it is still there.
 Action Remover(ElementRef element);
 

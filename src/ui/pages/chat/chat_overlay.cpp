@@ -9,7 +9,6 @@
 #include "ui/pages/chat/chat_parts.h"
 #include "ui/shell/services/chat_feed.h"
 #include "ui/shell/services/server_link.h"
-#include "ui/shell/services/sound.h"
 
 #include <tuple>
 
@@ -70,12 +69,7 @@ public:
                                                    note,
                                                    foot,
                                                }));
-        overlay->OnClick([overlay](Event& event) {
-            if (event.Target == overlay) {
-                Sound::Play("close");
-                overlay->Remove();
-            }
-        });
+        Ui::CloseOnBackdrop(overlay);
         WatchWhileAttached(overlay, [this] { Refresh(); });
         FillList();
         FillFoot();

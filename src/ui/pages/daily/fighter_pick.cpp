@@ -3,7 +3,6 @@
 #include "ui/kit/texts/ui_text.h"
 #include "ui/kit/ui.h"
 #include "ui/shell/services/game_data.h"
-#include "ui/shell/services/sound.h"
 
 namespace Quenvarrith::DailyScreen {
 namespace {
@@ -25,12 +24,7 @@ public:
                                 Ui::List("login-pick-list", {grid}),
                                 Ui::Row("login-give-row", {Ui::EnabledIf(false, give)}),
                             }));
-        overlay->OnClick([overlay](Event& event) {
-            if (event.Target == overlay) {
-                Sound::Play("close");
-                overlay->Remove();
-            }
-        });
+        Ui::CloseOnBackdrop(overlay);
     }
 
 private:

@@ -1,7 +1,7 @@
 #include "ui/pages/home/home_icons.h"
 
-#include "engine/toolkit/paint_context.h"
 #include "ui/kit/elements.h"
+#include "ui/kit/widgets/sketch.h"
 
 #include <cmath>
 
@@ -33,20 +33,11 @@ void PaintGear(PaintContext& paint) {
 }
 
 void PaintTrophy(PaintContext& paint) {
-    paint.FillColor = paint.StrokeColor = paint.Style.TextColor;
-    paint.Polygon({paint.At(0.24f, 0.1f), paint.At(0.76f, 0.1f), paint.At(0.7f, 0.42f), paint.At(0.56f, 0.56f),
-                   paint.At(0.56f, 0.72f), paint.At(0.7f, 0.8f), paint.At(0.7f, 0.9f), paint.At(0.3f, 0.9f),
-                   paint.At(0.3f, 0.8f), paint.At(0.44f, 0.72f), paint.At(0.44f, 0.56f), paint.At(0.3f, 0.42f)});
-    paint.Fill();
-
-    paint.LineWidth = 0.07f * paint.Width;
-    const auto handle = [&paint](float x, float fromDegrees) {
-        paint.BeginPath();
-        paint.Arc(paint.At(x, 0.26f), 0.12f * paint.Width, fromDegrees, fromDegrees + 180);
-        paint.Stroke();
-    };
-    handle(0.24f, 90);
-    handle(0.76f, -90);
+    Sketch sketch(paint);
+    sketch.Shape({{0.24f, 0.1f}, {0.76f, 0.1f}, {0.7f, 0.42f}, {0.56f, 0.56f}, {0.56f, 0.72f}, {0.7f, 0.8f}, {0.7f, 0.9f}, {0.3f, 0.9f}, {0.3f, 0.8f}, {0.44f, 0.72f}, {0.44f, 0.56f}, {0.3f, 0.42f}}).Fill();
+    sketch.Pen(0.07f);
+    sketch.Arc({0.24f, 0.26f}, 0.12f, 90, 270).Stroke();
+    sketch.Arc({0.76f, 0.26f}, 0.12f, -90, 90).Stroke();
 }
 
 ElementRef Painted(std::string_view classes, void (*paint)(PaintContext&)) {
