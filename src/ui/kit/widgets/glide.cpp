@@ -31,6 +31,7 @@ constexpr float SnapDistance = 0.5f;
 Glide::Glide(ElementRef area, ElementRef content, std::string itemClass, std::string pressedClass, Tap tap)
     : area(area), content(std::move(content)), itemClass(std::move(itemClass)), pressedClass(std::move(pressedClass)),
       tap(std::move(tap)), ticker(area->Every(0, [this] { Step(); })) {
+    area->AddClass("glide-area");
     ticker.Pause();
     const auto press = [this](Event& event) { Press(event); };
     area->On(EventType::PointerDown, press, EventPhase::TrickleDown);

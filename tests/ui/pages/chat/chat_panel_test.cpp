@@ -15,7 +15,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::SizeIs;
 
-const std::string SampleChat = "-testProgress -startScreen home -testChatPanel -testChat ";
+const std::string SampleChat = "-testProgress -noUpdateNotes -startScreen home -testChatPanel -testChat ";
 
 /// Reads the rules, then taps these in turn.
 std::function<void(TestClient&)> Tapping(std::vector<std::string> queries) {
@@ -57,7 +57,7 @@ protected:
 
     TestServer server;
     ServerAccount* account = nullptr;
-    TestClient client{server.Options("-noTutorial -startScreen home"), {.BeforeStart = [this] { Prepare(); }}};
+    TestClient client{server.Options("-noTutorial -noUpdateNotes -startScreen home"), {.BeforeStart = [this] { Prepare(); }}};
 };
 
 TEST_F(ChatPanelTest, APlayerChoosesANameAndWrites) {
@@ -144,7 +144,7 @@ TEST_F(ChatPanelTest, StopsPollingWhenThePageUnderItIsLeft) {
 }
 
 TEST(ChatTicker, ShowsNewsAndOpensNothingWithoutAChat) {
-    TestClient client("-testProgress -startScreen home");
+    TestClient client("-testProgress -noUpdateNotes -startScreen home");
     EXPECT_TRUE(client.Find(">>"));
     EXPECT_FALSE(client.Find("TAP TO CHAT"));
     client.Tap("#tut-chat");

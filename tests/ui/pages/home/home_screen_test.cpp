@@ -14,7 +14,7 @@ using namespace Testing;
 using testing::Contains;
 using testing::HasSubstr;
 
-const std::string Hub = "-testProgress -startScreen home ";
+const std::string Hub = "-testProgress -noUpdateNotes -startScreen home ";
 
 void ReachLevel(TestClient& client, int level) {
     GameData::Progress().PlayerXp = Progression::PlayerXpFor(level);
@@ -35,8 +35,8 @@ void DragToLastTiles(TestClient& client) {
 
 const Gallery gallery = {
     {"home", Hub},
-    {"home-new", "-noTutorial -startScreen home"},
-    {"home-new-end", "-noTutorial -startScreen home", DragToLastTiles},
+    {"home-new", "-noTutorial -noUpdateNotes -startScreen home"},
+    {"home-new-end", "-noTutorial -noUpdateNotes -startScreen home", DragToLastTiles},
     {"home-end", Hub + "-testLimitsUsed", DragToLastTiles},
     {"home-claimed", Hub + "-testChat", [](TestClient& client) { client.Tap("CLAIM REWARDS"); }},
     {"home-level-tip", Hub, [](TestClient& client) { client.Tap(".home-squad"); }},
@@ -48,7 +48,7 @@ const Gallery gallery = {
 };
 
 TEST(HomeScreen, ATileOpensItsModeUnlessItIsLockedOrDragged) {
-    TestClient client("-noTutorial -startScreen home");
+    TestClient client("-noTutorial -noUpdateNotes -startScreen home");
     const ElementRef hub = client.App().CurrentScreen();
     EXPECT_THAT(client.Text(client.Find("#tut-events")), HasSubstr("LOCKED: WIN MISSION "));
     client.Tap("#tut-events");
@@ -92,7 +92,7 @@ TEST(HomeScreen, TheDotStaysWhileTheMonthsLastRewardWaitsForItsFighter) {
 }
 
 TEST(HomeScreen, AnnouncesNewLevelsOnceWithTheirGifts) {
-    TestClient client("-noTutorial -startScreen home");
+    TestClient client("-noTutorial -noUpdateNotes -startScreen home");
     EXPECT_FALSE(client.Find(".home-level-up"));
     EXPECT_EQ(SettingsStore::GetInt("seenPlayerLevel"), 1);
 
