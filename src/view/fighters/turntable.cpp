@@ -12,6 +12,8 @@ namespace {
 
 constexpr float FigureHeight = 2;
 constexpr float TurnSpeed = 30;
+/// A spin begins short of facing the viewer, so that its first seconds show the face.
+constexpr float FirstYaw = -60;
 /// The yaw of a posed model whose facing cannot be measured.
 constexpr float CloseTurn = -88;
 
@@ -134,7 +136,7 @@ private:
     }
 
     bool turning = true;
-    float yaw = 0;
+    float yaw = FirstYaw;
     std::optional<Pose> swayPose;
 };
 

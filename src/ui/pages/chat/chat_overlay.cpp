@@ -71,7 +71,7 @@ public:
                                                }));
         Ui::CloseOnBackdrop(overlay);
         WatchWhileAttached(overlay, [this] { Refresh(); });
-        FillList();
+        ShowMessages();
         FillFoot();
     }
 
@@ -80,21 +80,24 @@ private:
         if (!ChatFeed::Available())
             return overlay->Remove();
         if (shownList != CurrentListKey())
-            FillList();
+            ShowMessages();
         if (shownFoot != CurrentFootKey())
             FillFoot();
     }
 
+    void ShowMessages() {
+        if (list->Offset() >= list->MaxOffset() - FollowSlack)
+            list->After(FollowDelayMs, [this] { list->ScrollToEnd(); });
+        FillList();
+    }
+
     void FillList() {
-        const bool atBottom = list->Offset() >= list->MaxOffset() - FollowSlack;
         shownList = CurrentListKey();
         list->Clear();
         if (ChatFeed::Messages().empty())
             list->Add(Ui::Text("Nobody has said anything yet. Say hello!", "t-muted chat-empty"));
         for (const ChatMessage& message : ChatFeed::Messages())
             list->Add({Message(message), message.Id == openId ? Actions(message) : nullptr});
-        if (atBottom)
-            list->After(FollowDelayMs, [this] { list->ScrollToEnd(); });
     }
 
     ElementRef Message(const ChatMessage& message) {

@@ -11,6 +11,8 @@
 namespace Quenvarrith::DailyScreen {
 namespace {
 
+constexpr int DaysInRow = 7;
+
 enum class Standing { UnderWay, Ready, Claimed };
 
 /// The cores and the experience, which every day pays, stand on a line of their own.
@@ -58,6 +60,7 @@ ElementRef DayTile(int day, GameTime now, Ui::Action claim) {
     const ElementRef tile =
         Ui::El("login-day", {Ui::Text(UiText::LoginDay(day), "t-eyebrow"), MainPrize(reward), Extras(reward)});
     tile->SetClass("login-big", Dailies::IsBigLoginDay(day, days));
+    tile->SetClass("login-grand", day == days && day % DaysInRow != 0);
     if (day == next && progress.CanClaimLogin(now)) {
         tile->AddClass("login-today");
         tile->Add(Ui::Named(Ui::Btn("CLAIM", "btn btn-primary btn-small", std::move(claim)), "tut-login-claim"));

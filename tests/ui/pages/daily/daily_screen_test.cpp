@@ -20,6 +20,13 @@ const Gallery gallery = {
     {"daily-last", LastDay},
     {"daily-objectives", Daily + "-dailyShow campaign", [](TestClient& client) { client.Tap(client.Find(".daily-ready")->Find("btn")); }},
     {"daily-end", Daily + "-dailyShow all"},
+    {"daily-february", Daily + "-testDate 2027-02-28 -loginClaims 27"},
+    {"daily-pick-many", LastDay,
+     [](TestClient& client) {
+         for (const CharacterDefinition* fighter : GameData::AllFighters())
+             GameData::Progress().For(fighter->Id).Unlocked = true;
+         client.Tap("#tut-login-claim");
+     }},
     {"daily-pick", LastDay + "-loginPick", [](TestClient& client) { client.Tap(".login-pick"); }},
 };
 

@@ -34,7 +34,7 @@ void DragToLastTiles(TestClient& client) {
 }
 
 const Gallery gallery = {
-    {"home", Hub},
+    {.Name = "home", .Options = Hub, .SettleSeconds = 1},
     {"home-new", "-noTutorial -noUpdateNotes -startScreen home"},
     {"home-new-end", "-noTutorial -noUpdateNotes -startScreen home", DragToLastTiles},
     {"home-end", Hub + "-testLimitsUsed", DragToLastTiles},
