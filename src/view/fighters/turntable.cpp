@@ -12,8 +12,6 @@ namespace {
 
 constexpr float FigureHeight = 2;
 constexpr float TurnSpeed = 30;
-/// A spin begins short of facing the viewer, so that its first seconds show the face.
-constexpr float FirstYaw = -60;
 /// The yaw of a posed model whose facing cannot be measured.
 constexpr float CloseTurn = -88;
 
@@ -94,6 +92,7 @@ public:
     void Show(Model& model, bool isTurning, float sideTurn) {
         Figure = &model;
         turning = isTurning;
+        yaw = sideTurn;
         model.ScaleToHeight(FigureHeight);
         model.StandOn(Spinner.Position());
         if (model.Moves() && Across(model, "Arm") != Vec3(0))
@@ -136,7 +135,7 @@ private:
     }
 
     bool turning = true;
-    float yaw = FirstYaw;
+    float yaw = 0;
     std::optional<Pose> swayPose;
 };
 

@@ -19,7 +19,7 @@ public:
     static constexpr float PageTurn = -15;
 
     /// Null when the fighter has no model. The size is in pixels. One that is not turning faces the viewer, turned
-    /// aside by `sideTurn` degrees.
+    /// aside by `sideTurn` degrees; one that is turning starts from there.
     static std::unique_ptr<Turntable> Create(std::string_view fighterId, int width, int height, bool turning,
                                              float sideTurn);
     ~Turntable();

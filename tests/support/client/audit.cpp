@@ -43,7 +43,8 @@ bool IsWhollyInView(const ElementRef& element) {
     Rect bounds = element->WorldBounds();
     for (ElementRef outer = element->Parent(); outer; outer = outer->Parent()) {
         const Rect room = outer->WorldBounds();
-        if (outer->HasClass("glide-area") || (outer->HasClass("scroll-viewport") && outer->Parent()->HasClass("scroll-horizontal")))
+        if (outer->HasClass("glide-area") ||
+            (outer->HasClass("scroll-viewport") && outer->Parent()->HasClass("scroll-horizontal")))
             bounds = {room.X, bounds.Y, 0, bounds.Height};
         else if (outer->HasClass("scroll-viewport"))
             bounds = {bounds.X, room.Y, bounds.Width, 0};

@@ -34,7 +34,20 @@ void PaintGear(PaintContext& paint) {
 
 void PaintTrophy(PaintContext& paint) {
     Sketch sketch(paint);
-    sketch.Shape({{0.24f, 0.1f}, {0.76f, 0.1f}, {0.7f, 0.42f}, {0.56f, 0.56f}, {0.56f, 0.72f}, {0.7f, 0.8f}, {0.7f, 0.9f}, {0.3f, 0.9f}, {0.3f, 0.8f}, {0.44f, 0.72f}, {0.44f, 0.56f}, {0.3f, 0.42f}}).Fill();
+    sketch
+        .Shape({{0.24f, 0.1f},
+                {0.76f, 0.1f},
+                {0.7f, 0.42f},
+                {0.56f, 0.56f},
+                {0.56f, 0.72f},
+                {0.7f, 0.8f},
+                {0.7f, 0.9f},
+                {0.3f, 0.9f},
+                {0.3f, 0.8f},
+                {0.44f, 0.72f},
+                {0.44f, 0.56f},
+                {0.3f, 0.42f}})
+        .Fill();
     sketch.Pen(0.07f);
     sketch.Arc({0.24f, 0.26f}, 0.12f, 90, 270).Stroke();
     sketch.Arc({0.76f, 0.26f}, 0.12f, -90, 90).Stroke();

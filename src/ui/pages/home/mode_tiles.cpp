@@ -10,14 +10,14 @@
 #include "ui/shell/services/game_clock.h"
 #include "ui/shell/services/game_data.h"
 #include "view/fighters/character_visual_catalog.h"
-#include "view/fighters/turntable.h"
 
 #include <algorithm>
 
 namespace Quenvarrith::HomeScreen {
 namespace {
 
-constexpr LiveFigure::Shot FeaturedShot{.Width = 512, .Height = 640, .Turning = true, .SideTurn = Turntable::PageTurn};
+/// It starts short of facing the viewer, so that its first seconds show the face.
+constexpr LiveFigure::Shot FeaturedShot{.Width = 512, .Height = 640, .Turning = true, .SideTurn = -60};
 
 struct Mode {
     std::string Name;

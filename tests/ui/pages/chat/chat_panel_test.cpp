@@ -57,7 +57,8 @@ protected:
 
     TestServer server;
     ServerAccount* account = nullptr;
-    TestClient client{server.Options("-noTutorial -noUpdateNotes -startScreen home"), {.BeforeStart = [this] { Prepare(); }}};
+    TestClient client{server.Options("-noTutorial -noUpdateNotes -startScreen home"),
+                      {.BeforeStart = [this] { Prepare(); }}};
 };
 
 TEST_F(ChatPanelTest, APlayerChoosesANameAndWrites) {

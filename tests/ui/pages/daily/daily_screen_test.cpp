@@ -18,9 +18,10 @@ const Gallery gallery = {
     {"daily", Daily},
     {"daily-new", "-noTutorial -startScreen daily"},
     {"daily-last", LastDay},
-    {"daily-objectives", Daily + "-dailyShow campaign", [](TestClient& client) { client.Tap(client.Find(".daily-ready")->Find("btn")); }},
+    {"daily-objectives", Daily + "-dailyShow campaign",
+     [](TestClient& client) { client.Tap(client.Find(".daily-ready")->Find("btn")); }},
     {"daily-end", Daily + "-dailyShow all"},
-    {"daily-february", Daily + "-testDate 2027-02-28 -loginClaims 27"},
+    {"daily-february", Daily + "-testDate 2027-02-28"},
     {"daily-pick-many", LastDay,
      [](TestClient& client) {
          for (const CharacterDefinition* fighter : GameData::AllFighters())
@@ -33,10 +34,10 @@ const Gallery gallery = {
 TEST(DailyScreen, ClaimsReachTheServer) {
     TestServer server;
     TestClient client(server.Options("-noTutorial -startScreen daily"), {.BeforeStart = [&] {
-        PlayerProgress& progress = server.SignInDevice().Progress;
-        progress.Tick(server.Now());
-        progress.CountDaily("campaign", 3);
-    }});
+                          PlayerProgress& progress = server.SignInDevice().Progress;
+                          progress.Tick(server.Now());
+                          progress.CountDaily("campaign", 3);
+                      }});
     client.WaitFor("0 / 30 claimed");
     EXPECT_THAT(client.FindAll(".login-big"), SizeIs(5));
     EXPECT_FALSE(client.Find("#raid"));
