@@ -112,13 +112,15 @@ TEST(GameApp, PagesKeepToTheSafeAreaAndNeverLoseWidth) {
     const Panel& panel = *client.Root()->GetPanel();
     EXPECT_EQ(Window::FrameRateCap(), 30);
     EXPECT_EQ(panel.Size(), Vec2(975, 450));
-    const Rect page = client.App().CurrentScreen()->Layout();
+    const ElementRef screen = client.App().CurrentScreen();
+    EXPECT_NEAR(screen->Layout().Width, 975, 1) << "The backdrop reaches under the notch.";
+    const Rect page = screen->ContentRect();
     EXPECT_NEAR(page.X, 58.5f, 1);
     EXPECT_NEAR(page.Bottom(), 432, 1);
 
     Screen::Report({.Width = 1024, .Height = 768});
     client.Settle();
-    EXPECT_NEAR(client.App().CurrentScreen()->Layout().Width, 850, 2);
+    EXPECT_NEAR(screen->ContentRect().Width, 850, 2);
 }
 
 TEST(GameApp, TheBackKeyOfAndroidGoesBackOrPausesABattle) {
