@@ -22,8 +22,8 @@ void main() {
     vec3 ambient = mix(groundColor, skyColor, normal.y * 0.5 + 0.5);
     vec3 light = ambient * 0.8 + keyColor * key + fillColor * (0.4 * max(towardsFill, 0.0));
 
-    float edge = smoothstep(0.5, 0.95, 1.0 - dot(normal, toEye));
-    vec3 rim = fillColor * (edge * clamp(0.2 + 0.4 * towardsFill + 0.15 * normal.y, 0.0, 1.0));
+    float edge = smoothstep(0.45, 0.9, 1.0 - dot(normal, toEye));
+    vec3 rim = fillColor * (edge * clamp(0.25 + 0.45 * towardsFill + 0.2 * normal.y, 0.0, 1.0));
 
     // Squaring and the square root stand in for the sRGB curve, so that light adds up as it should.
     vec3 albedo = surface.rgb * surface.rgb;

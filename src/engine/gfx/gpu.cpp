@@ -1,6 +1,7 @@
 #include "engine/gfx/gpu.h"
 
 #include <cstdlib>
+#include <cstring>
 
 #include <GLES3/gl3.h>
 
@@ -66,6 +67,17 @@ void CountDrawCall() {
 
 int LiveObjects() {
     return liveObjects;
+}
+
+bool IsSoftware() {
+    static const bool software = [] {
+        const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        for (const char* known : {"llvmpipe", "softpipe", "SwiftShader"})
+            if (name && std::strstr(name, known))
+                return true;
+        return false;
+    }();
+    return software;
 }
 
 void BindWindow(int width, int height) {

@@ -31,6 +31,8 @@ namespace Gpu {
 long DrawCalls();
 void CountDrawCall();
 int LiveObjects();
+/// True when the driver draws on the processor. Needs a GL context.
+bool IsSoftware();
 
 /// Directs drawing to the whole window, whose size is given in pixels.
 void BindWindow(int width, int height);

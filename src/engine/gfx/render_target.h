@@ -13,6 +13,7 @@ public:
 
     int Width() const { return texture->Width(); }
     int Height() const { return texture->Height(); }
+    int Samples() const { return samples; }
     /// What was drawn up to the last `Resolve`. It may outlive the target.
     const TexturePtr& Picture() const { return texture; }
 

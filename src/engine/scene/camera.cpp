@@ -10,16 +10,38 @@
 #include <cmath>
 
 namespace Quenvarrith {
+namespace {
+
+constexpr int Samples = 4;
+
+void BindWindow() {
+    Gpu::BindWindow(Screen::Current().Width, Screen::Current().Height);
+}
+
+void FillWindowWith(const TexturePtr& picture) {
+    BindWindow();
+    Gpu::Clear(Colors::Black);
+    const Material look{Shading::Unlit, Colors::White, picture};
+    DrawList list({});
+    list.Add(*Mesh::Quad(), look, {.Scale = Vec3(2)});
+    list.Draw(Mat4(1), {}, 0);
+}
+
+} // namespace
 
 Camera::Camera() : fillsWindow(true) {}
 
 Camera::Camera(int width, int height)
-    : ClearColor(Colors::Clear), fillsWindow(false), target(std::make_unique<RenderTarget>(width, height)) {}
+    : ClearColor(Colors::Clear), fillsWindow(false), target(std::make_unique<RenderTarget>(width, height, Samples)) {}
 
 Camera::~Camera() = default;
 
 TexturePtr Camera::Picture() const {
     return fillsWindow ? nullptr : target->Picture();
+}
+
+Image Camera::ReadPicture() const {
+    return fillsWindow ? Image() : target->ReadPixels();
 }
 
 Vec2 Camera::Size() const {
@@ -46,22 +68,24 @@ Mat4 Camera::ViewProjection() const {
 }
 
 void Camera::Render() {
-    if (fillsWindow) {
-        const glm::ivec2 size = glm::max(Size() * RenderScale + 0.5f, Vec2(1));
-        if (!target || target->Width() != size.x || target->Height() != size.y)
-            target = std::make_unique<RenderTarget>(size.x, size.y);
+    const bool multisampled = !fillsWindow || AlwaysMultisampled || !Gpu::IsSoftware();
+    if (!multisampled && RenderScale == 1) {
+        BindWindow();
+        return DrawScene();
     }
+    if (fillsWindow)
+        FitTarget(multisampled ? Samples : 1);
     target->Bind();
     DrawScene();
     target->Resolve();
-    if (fillsWindow) {
-        Gpu::BindWindow(Screen::Current().Width, Screen::Current().Height);
-        const Material look{Shading::Unlit, Colors::White, target->Picture()};
-        DrawList list({});
-        list.Add(*Mesh::Quad(), look, {.Scale = Vec3(2)});
-        Gpu::Clear(ClearColor);
-        list.Draw(Mat4(1), {}, 0);
-    }
+    if (fillsWindow)
+        FillWindowWith(target->Picture());
+}
+
+void Camera::FitTarget(int samples) {
+    const glm::ivec2 size = glm::max(Size() * RenderScale + 0.5f, Vec2(1));
+    if (!target || target->Width() != size.x || target->Height() != size.y || target->Samples() != samples)
+        target = std::make_unique<RenderTarget>(size.x, size.y, samples);
 }
 
 void Camera::DrawScene() {

@@ -19,6 +19,8 @@ public:
 
     /// Null for a camera that fills the window.
     TexturePtr Picture() const;
+    /// What a camera with a picture last drew.
+    Image ReadPicture() const;
     /// In pixels.
     Vec2 Size() const;
     float Aspect() const;
@@ -37,8 +39,11 @@ public:
     Color ClearColor = Colors::Black;
     /// Below 1, the window is filled from a smaller picture.
     float RenderScale = 1;
+    /// Otherwise a window drawn in software goes without, since multisampling it would halve the frame rate.
+    bool AlwaysMultisampled = false;
 
 private:
+    void FitTarget(int samples);
     void DrawScene();
 
     bool fillsWindow;

@@ -43,6 +43,22 @@ std::optional<float> Facing(Model& model) {
     return SignedAngle(glm::cross(across, Axis::Up), Axis::Forward, Axis::Up);
 }
 
+/// Below 1 for a figure so broad that the sides of the picture would cut it.
+float ScaleThatFits(Model& model, const Camera& camera, bool turning) {
+    constexpr float RoomToMove = 0.95f;
+    const float slope = std::tan(Radians(camera.FieldOfView) / 2) * camera.Aspect() * RoomToMove;
+    const float room = slope * WideCamera.z;
+    const Transform world = model.World();
+    float needed = room;
+    for (const PosedPoint& point : model.Asset()->Bake(model.CurrentPose())) {
+        const Vec3 at = world.Apply(point.Position);
+        // What is nearer to the camera has less room, and a turning point passes through its worst place.
+        needed = std::max(needed,
+                          turning ? std::hypot(at.x, at.z) * std::hypot(1.0f, slope) : std::abs(at.x) + slope * at.z);
+    }
+    return room / needed;
+}
+
 /// The name of the spine bone farthest from the root.
 std::string Chest(const Skeleton& bones) {
     std::string chest = "Spine";
@@ -101,6 +117,7 @@ public:
             const std::optional<float> facing = Facing(model);
             Spinner.SetLocalRotation(Euler(0, facing ? *facing + sideTurn : CloseTurn, 0));
         }
+        Spinner.SetLocalScale(ScaleThatFits(model, Filming, turning));
     }
 
     SceneObject& Spinner;

@@ -1,0 +1,65 @@
+#include "view/fighters/turntable.h"
+
+#include "engine/core/frame_loop.h"
+#include "engine/core/time.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/model.h"
+#include "support/client/frames.h"
+#include "support/engine/near.h"
+#include "support/engine/test_window.h"
+
+namespace Quenvarrith {
+namespace {
+
+using Testing::IsNear;
+
+TEST(Turntable, NeedsAModel) {
+    EXPECT_FALSE(Turntable::Create("nobody", 512, 640, true, 0));
+}
+
+TEST(Turntable, PosesAFigureTwoHighTowardsTheCameraPlusItsSideTurn) {
+    const auto table = Turntable::Create("lumae", 800, 800, false, Turntable::PageTurn);
+    Model& model = table->Figure();
+    EXPECT_NEAR(model.Measure().Min.y, 0, 0.001);
+    EXPECT_NEAR(model.Measure().Max.y, 2, 0.001);
+
+    const auto at = [&](const char* bone) { return Horizontal(model.FindBone(bone).Position()); };
+    const Vec3 across = at("RightArm") - at("LeftArm") + at("RightUpLeg") - at("LeftUpLeg");
+    EXPECT_NEAR(SignedAngle(Axis::Right, across, Axis::Up), -15, 0.1);
+}
+
+TEST(Turntable, TurnsAndFocusesInRealTime) {
+    const auto table = Turntable::Create("kaze", 512, 640, true, 0);
+    Time::SetScale(0);
+    table->FocusNow();
+    for (int frame = 0; frame < 12; ++frame)
+        Testing::RunFrame(0.25);
+    EXPECT_THAT(table->Figure().Forward(), IsNear(1, 0, 0));
+    EXPECT_THAT(table->Filming().Position(), IsNear(0, 1.25, 4.6));
+
+    table->FocusIn();
+    Testing::RunFrame(0.225);
+    Testing::RunFrame(0.225);
+    EXPECT_THAT(table->Filming().Position(), IsNear(0.05, 1.325, 4));
+    table->FocusNow();
+    Testing::RunFrame();
+    EXPECT_THAT(table->Filming().Position(), IsNear(0.1, 1.4, 3.4));
+    Time::SetScale(1);
+}
+
+TEST(Turntable, KeepsABroadFigureInsideItsTransparentPicture) {
+    constexpr int Width = 80, Height = 100;
+    Testing::OpenTestWindow();
+    const auto table = Turntable::Create("bulwark-3", Width, Height, true, 0);
+    for (int frame = 0; frame < 24; ++frame) {
+        Testing::RunFrame(0.25);
+        FrameLoop::Draw();
+        const Image picture = table->Filming().ReadPicture();
+        EXPECT_EQ(picture.Pixel(Width / 2, Height / 2).A, 1);
+        for (int y = 0; y < Height; ++y)
+            ASSERT_EQ(picture.Pixel(0, y).A + picture.Pixel(Width - 1, y).A, 0) << "in frame " << frame;
+    }
+}
+
+} // namespace
+} // namespace Quenvarrith
