@@ -19,6 +19,17 @@ GLint MinifyingFilter(TextureOptions options) {
     return options.Repeat ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
 }
 
+Color SampledAverage(const Image& image) {
+    constexpr int Side = 16;
+    Color sum = Colors::Clear;
+    for (int row = 0; row < Side; ++row) {
+        for (int column = 0; column < Side; ++column)
+            sum = sum +
+                  image.Pixel((2 * column + 1) * image.Width / (2 * Side), (2 * row + 1) * image.Height / (2 * Side));
+    }
+    return (sum * (1.0f / (Side * Side))).WithAlpha(1);
+}
+
 } // namespace
 
 Texture::Texture(int width, int height, TextureOptions options) : width(width), height(height), options(options) {}
@@ -75,13 +86,25 @@ unsigned Texture::Id() {
     return object.Id();
 }
 
-Image Texture::TakePixels() {
+Color Texture::AverageColor() {
+    Decode();
+    return *average;
+}
+
+void Texture::Decode() {
+    if (average)
+        return;
     if (!file.empty()) {
         if (std::optional<Image> decoded = Image::Decode(Resources::Read(file).value_or("")))
             pixels = std::move(*decoded);
         else
             Log::Warning(file + " is damaged.");
     }
+    average = pixels.Bytes.empty() ? Colors::Black : SampledAverage(pixels);
+}
+
+Image Texture::TakePixels() {
+    Decode();
     pixels.Premultiply();
     return pixels.Bytes.empty() ? Image(width, height) : std::exchange(pixels, {});
 }

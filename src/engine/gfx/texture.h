@@ -36,6 +36,9 @@ public:
     /// True for what a render target drew, whose first row is the bottom one.
     bool IsBottomUp() const { return bottomUp; }
 
+    /// Roughly, and opaque. It decodes a file that has not been decoded yet.
+    Color AverageColor();
+
     /// Makes this the texture of a sampler unit. Needs a GL context, as do `Write` and `Id`.
     void Bind(int unit = 0);
     /// Replaces a part with pixels that are already premultiplied.
@@ -45,6 +48,7 @@ public:
 private:
     Texture(int width, int height, TextureOptions options);
     static TexturePtr Open(std::string_view path, TextureOptions options);
+    void Decode();
     Image TakePixels();
     void Upload();
 
@@ -55,6 +59,7 @@ private:
     std::string path;
     std::string file;
     Image pixels;
+    std::optional<Color> average;
     GpuObject object;
 };
 

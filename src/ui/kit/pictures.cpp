@@ -21,14 +21,14 @@ const char* NameAt(const Names& names, Enum value) {
     return names.at(static_cast<std::size_t>(value));
 }
 
+} // namespace
+
 std::string Initial(std::string_view name) {
     std::string_view rest = name;
     if (!rest.empty())
         Utf8::TakeFirst(rest);
     return std::string(name.substr(0, name.size() - rest.size()));
 }
-
-} // namespace
 
 ElementRef Portrait(const CharacterDefinition& fighter) {
     const ElementRef ring = El("portrait-ring lin-border");

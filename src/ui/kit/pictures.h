@@ -9,6 +9,8 @@
 
 namespace Quenvarrith::Ui {
 
+/// The first character of a name, which stands in for a missing portrait.
+std::string Initial(std::string_view name);
 /// A round face that fills its parent, which gives it its size and, by its lineage class, its colour.
 ElementRef Portrait(const CharacterDefinition& fighter);
 /// A portrait in an element of these classes and the fighter's lineage class.

@@ -21,6 +21,9 @@ struct BattleSetup {
     std::function<BattleResult(bool won)> OnFinished;
     /// Runs when the player leaves the result card or retreats.
     std::function<void()> OnExit;
+
+    /// Below 1, the field is drawn smaller and enlarged, to spare a weak device.
+    float RenderScale = 1;
 };
 
 } // namespace Quenvarrith

@@ -41,8 +41,9 @@ bool OpensNextTier(bool won, int cleared, int tier, int tierCount) {
 
 void GameApp::OpenBattle(BattleSetup setup) {
     Show(nullptr);
+    setup.RenderScale = renderScale;
     if (!outdated)
-        battle = BattleView::Create(root, std::move(setup));
+        battle = std::make_unique<BattleView>(root, std::move(setup));
 }
 
 void GameApp::OpenCommittedBattle(BattleSetup setup, std::function<BattleResult(bool)> complete, Action next) {

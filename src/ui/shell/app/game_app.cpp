@@ -64,6 +64,7 @@ GameApp::GameApp()
         panel->Root()->AddClass("compact");
         root->AddClass("compact");
         Window::SetFrameRateCap(PhoneFrameRate);
+        LightenGraphics();
     }
     if (!ScreenIsSetByArguments())
         Settings::ApplyScreen();
@@ -97,6 +98,10 @@ bool GameApp::IsPhone() {
         return false;
     const Screen::Metrics& screen = Screen::Current();
     return screen.Dpi <= 0 || static_cast<float>(std::min(screen.Width, screen.Height)) / screen.Dpi < PhoneInches;
+}
+
+void GameApp::LightenGraphics() {
+    renderScale = PhoneRenderScale;
 }
 
 ElementRef GameApp::CurrentScreen() const {

@@ -40,6 +40,7 @@ public:
     static constexpr int PhoneHeight = 450;
     static constexpr float PhoneInches = 4.2f;
     static constexpr int PhoneFrameRate = 30;
+    static constexpr float PhoneRenderScale = 0.8f;
 
     // Start-up and connecting (game_app.cpp).
 
@@ -156,6 +157,7 @@ private:
 
     void Page(std::string key, Action show);
     void CloseBattle();
+    void LightenGraphics();
 
     // start_screen.cpp
     void ShowStartScreen();
@@ -174,6 +176,7 @@ private:
     ElementRef root;
     std::unique_ptr<PageHistory> history;
     Weak<Splash> splash;
+    float renderScale = 1;
     std::unique_ptr<BattleView> battle;
     /// A battle is often closed from inside its own callbacks, so it is destroyed only when the frame ends.
     std::vector<std::unique_ptr<BattleView>> closedBattles;

@@ -1,0 +1,78 @@
+#include "view/battle/fight.h"
+
+#include "engine/toolkit/element.h"
+#include "ui/kit/texts/battle_texts.h"
+#include "ui/shell/services/launch_options.h"
+#include "ui/shell/services/sound.h"
+#include "view/battle/field/arena_guide.h"
+
+namespace Quenvarrith {
+
+Fight::Fight(const BattleSetup& setup, int seed, BattleStage& stage, BattleHud& hud)
+    : setup(setup), hud(hud), engine(setup.PlayerTeam, setup.EnemyTeam, seed, setup.Starting),
+      field(stage, hud, engine, LaunchOptions::Value("battlePlace", setup.Place)), popups(field, hud.PopupLayer),
+      playback(field, popups,
+               {.TurnStarted = [this] { RefreshOrder(); },
+                .BattleEnded = [this](bool won) { ShowResult(won, won ? UiText::Victory : UiText::Defeat); }}),
+      controls(
+          hud.Bottom, hud.TargetLayer, engine,
+          [this](const ElementRef& marker, const Combatant& over) { field.Stage.Place(marker, field.Of(over).Home); }),
+      loop(engine, playback, controls, hud.Top) {
+    engine.OnEvent.Add([this](const BattleEvent& event) { playback.Queue(event); });
+    RefreshOrder();
+    field.Update();
+}
+
+void Fight::Start() {
+    if (LaunchOptions::Has("arenaGuide")) {
+        hud.Root->SetDisplayed(false);
+        field.Over = true;
+        return ShowArenaGuide(field);
+    }
+    Sound::Play("fight");
+    hud.ShowBanner(UiText::FightBanner);
+    running.Start(loop.Run());
+}
+
+void Fight::Update() {
+    field.Update();
+    popups.Update();
+    controls.PlaceMarkers();
+    TickClock();
+}
+
+void Fight::Stop() {
+    running.StopAll();
+    field.Halt();
+}
+
+void Fight::TickClock() {
+    if (field.Over)
+        return;
+    hud.Top.Clock.Tick();
+    // A battle that is decided keeps its result, however long the last blow takes to show.
+    if (hud.Top.Clock.HasRunOut() && !engine.Winner()) {
+        Stop();
+        ShowResult(false, UiText::TimeUp);
+    }
+}
+
+void Fight::RefreshOrder() {
+    if (field.Over)
+        hud.Top.Order.Clear();
+    else
+        hud.Top.Order.Refresh(engine);
+}
+
+void Fight::ShowResult(bool won, std::string title) {
+    if (std::exchange(field.Over, true))
+        return;
+    field.MarkActive(nullptr);
+    RefreshOrder();
+    controls.Close();
+    hud.Paused.Close();
+    Sound::Play(won ? "victory" : "defeat");
+    hud.Result.Open(won, std::move(title), setup.OnFinished(won));
+}
+
+} // namespace Quenvarrith

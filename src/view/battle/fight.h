@@ -1,0 +1,38 @@
+// One battle from its banner to its result card. PLAY AGAIN makes a new one, so nothing is left over from the last.
+#pragma once
+
+#include "view/battle/battle_setup.h"
+#include "view/battle/hud/battle_hud.h"
+#include "view/battle/turn_loop.h"
+
+namespace Quenvarrith {
+
+class Fight {
+public:
+    Fight(const BattleSetup& setup, int seed, BattleStage& stage, BattleHud& hud);
+
+    const BattleEngine& Engine() const { return engine; }
+
+    void Start();
+    /// The work of each frame, after the motions have had theirs.
+    void Update();
+    /// Breaks it off where it is.
+    void Stop();
+
+private:
+    void TickClock();
+    void RefreshOrder();
+    void ShowResult(bool won, std::string title);
+
+    const BattleSetup& setup;
+    BattleHud& hud;
+    BattleEngine engine;
+    BattleField field;
+    Popups popups;
+    EventPlayback playback;
+    TurnControls controls;
+    TurnLoop loop;
+    RoutineRunner running;
+};
+
+} // namespace Quenvarrith
