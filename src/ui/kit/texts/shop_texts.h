@@ -83,6 +83,8 @@ inline constexpr const char* SummonIntro =
     "Each summon gives velkor scales for one of your fighters, chosen at random, to raise their velkor rank. Every "
     "fighter you own is equally likely. New fighters are unlocked from their own campaign battles.";
 inline constexpr const char* SummonMaxedNote = "Already at the top rank, so no scales are needed.";
+inline constexpr const char* SummonLate =
+    "The server has not answered yet. Your summon will be added as soon as it does.";
 inline constexpr const char* Collect = "COLLECT";
 inline constexpr const char* TapToSkip = "TAP TO SKIP";
 std::string SummonCost();

@@ -1,0 +1,12 @@
+// The window that sums up what each fighter received from many summons at once.
+#pragma once
+
+#include "battle/modes/summons.h"
+#include "engine/toolkit/element_ref.h"
+
+namespace Quenvarrith::SummonScreen {
+
+/// Open it with `Ui::ShowOverlay`.
+ElementRef SummonAllWindow(const std::vector<SummonResult>& results, int stonesSpent);
+
+} // namespace Quenvarrith::SummonScreen
