@@ -16,7 +16,7 @@ constexpr float Slack = 3;
 constexpr float Unseen = 0.02f;
 /// An element that is there to cover the page has one of these in the name of a class.
 constexpr std::string_view CoverWords[] = {"overlay",  "layer",   "result",     "splash",
-                                           "tutorial", "stat-up", "summon-open"};
+                                           "tutorial", "statup", "summon-open"};
 
 std::string Describe(const ElementRef& element) {
     const LabelRef label = element->As<Label>();

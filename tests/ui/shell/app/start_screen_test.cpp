@@ -21,7 +21,7 @@ constexpr Start Starts[] = {
     {"roster", "roster", "#tut-card-kaze"},
     {"events", "events", "EVENTS"},
     {"campaigns", "campaigns", "#tut-campaign-go"},
-    {"campaign", "campaign -campaign nowhere -mission 2", "#tut-launch"},
+    {"campaign", "campaign -campaign nowhere -mission 7", "#tut-launch"},
     {"raids", "raids", "RAIDS"},
     {"raidMap", "raidMap", "#tut-raid-node"},
     {"raidMapOfNoRaid", "raidMap -raid 99", "RAIDS"},
