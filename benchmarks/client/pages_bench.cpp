@@ -1,6 +1,7 @@
 // What it costs to build, style and lay out a page whose pictures are cached. The budget is 8 ms.
 #include "engine/toolkit/panel.h"
 #include "support/client/sample_collection.h"
+#include "ui/shell/services/game_data.h"
 
 #include <benchmark/benchmark.h>
 
@@ -27,8 +28,17 @@ void ShowPage(benchmark::State& state, void (*show)(GameApp&)) {
     }
 }
 
-BENCHMARK_CAPTURE(ShowPage, roster, [](GameApp& app) { app.ShowRoster(); })->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ShowPage, squad, [](GameApp& app) { app.ShowTeamSelect(1); })->Unit(benchmark::kMillisecond);
+#define PAGE(name, show) BENCHMARK_CAPTURE(ShowPage, name, [](GameApp& app) { show; })->Unit(benchmark::kMillisecond)
+
+PAGE(home, app.ShowHome());
+PAGE(roster, app.ShowRoster());
+PAGE(squad, app.ShowTeamSelect(1));
+PAGE(fighter, app.ShowCharacter(*GameData::Roster().Find("kaze")));
+PAGE(campaigns, app.ShowCampaigns());
+PAGE(campaign, app.ShowCampaign());
+PAGE(story, app.ShowStory(1, false, [] {}));
+PAGE(daily, app.ShowDaily());
+PAGE(summon, app.ShowSummon());
 
 } // namespace
 } // namespace Quenvarrith
