@@ -2,6 +2,7 @@
 #include "battle/content/roster.h"
 
 #include "battle/growth/fighter_progress.h"
+#include "battle/growth/progression.h"
 #include "battle/support/errors.h"
 
 #include <fmt/core.h>
@@ -146,6 +147,9 @@ void CheckCanFight(const CharacterDefinition& fighter) {
     RefuseIf(fighter.Abilities.size() > MaxAbilities, "Character '{}' has more than {} abilities.", fighter.Id,
              MaxAbilities);
     RefuseIf(fighter.Stats.Armor <= ArmorFloor, "Character '{}' needs Armor above {}.", fighter.Id, ArmorFloor);
+    // Gear multiplies negative armor too, so the divisor must hold at the top tier as well.
+    const int topArmor = Progression::GrownStats(fighter, {.GearTier = Progression::MaxGearTier}).Armor;
+    RefuseIf(topArmor <= ArmorFloor, "Character '{}' needs Armor above {} at every gear tier.", fighter.Id, ArmorFloor);
 }
 
 } // namespace

@@ -90,6 +90,8 @@ TEST(Roster, ChecksFightersKitsAndLineups) {
         {"Character 'quill' has more than 16 abilities.",
          [](Roster&, Fighter& f) { f.Abilities.resize(17, Passive({})); }},
         {"Character 'quill' needs Armor above -1000.", [](Roster&, Fighter& f) { f.Stats.Armor = -1000; }},
+        {"Character 'quill' needs Armor above -1000 at every gear tier.",
+         [](Roster&, Fighter& f) { f.Stats.Armor = -690; }},
     };
     for (const auto& c : cases) {
         Roster roster = SampleRoster();
