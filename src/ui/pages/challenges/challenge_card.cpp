@@ -50,8 +50,8 @@ public:
         card->Refill({Head()});
         switch (view) {
         case CardView::Front: Front(); break;
-        case CardView::Rewards: card->Add({TierRewards(challenge), RewardsFoot(UiText::Back, CardView::Front)}); break;
-        case CardView::Info: card->Add({InfoFace(), RewardsFoot(UiText::ChallengeRewardsButton, CardView::Rewards)});
+        case CardView::Rewards: card->Add({TierRewards(challenge), FlipFoot(UiText::Back, CardView::Front)}); break;
+        case CardView::Info: card->Add({InfoFace(), FlipFoot(UiText::ChallengeRewardsButton, CardView::Rewards)});
         }
     }
 
@@ -117,7 +117,7 @@ private:
         return Ui::Btn(UiText::ChallengeRewardsButton, classes, [this] { Show(CardView::Rewards); });
     }
 
-    ElementRef RewardsFoot(const char* caption, CardView to) {
+    ElementRef FlipFoot(const char* caption, CardView to) {
         return Foot({Ui::Btn(caption, "btn btn-blue challenge-go", [this, to] { Show(to); })});
     }
 
