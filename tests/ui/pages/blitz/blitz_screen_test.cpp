@@ -148,6 +148,28 @@ TEST(BlitzScreen, RestingFightersCannotBeSent) {
     EXPECT_THAT(client.FindAll(".blitz-crowd-own .blitz-figure"), SizeIs(0));
 }
 
+TEST(BlitzScreen, ALockedBlitzOffersNothingToStart) {
+    TestClient client("-noTutorial -startScreen blitz");
+    EXPECT_TRUE(client.Shows(UiText::BlitzLocked()));
+    EXPECT_TRUE(GameData::Progress().BlitzOffers.empty()) << "No search while blitz is closed.";
+    EXPECT_EQ(TextOf(client, ".blitz-battle"), UiText::BlitzBattle);
+    EXPECT_FALSE(client.Find(".blitz-battle")->IsEnabled());
+    EXPECT_FALSE(client.Find(".blitz-change")->IsEnabled());
+    EXPECT_EQ(TextOf(client, ".blitz-power-rival"), "-");
+    EXPECT_FALSE(client.Find(".blitz-other"));
+}
+
+TEST(BlitzScreen, TheInformationStaysOpenUntilClosed) {
+    TestClient client(Page + " -blitzInfo");
+    ASSERT_TRUE(client.Find(".blitz-info-panel"));
+    RunFor(31); // Past a refresh of the page.
+    ASSERT_TRUE(client.Find(".blitz-info-panel"));
+    client.Tap(".blitz-close");
+    EXPECT_FALSE(client.Find(".blitz-info-panel"));
+    client.Tap(".blitz-info");
+    EXPECT_TRUE(client.Find(".blitz-info-panel"));
+}
+
 TEST(BlitzScreen, TheBackdropClimbsWithTheStreak) {
     struct Case {
         int Streak;
