@@ -188,9 +188,10 @@ private:
         const BlitzMilestone* next = NextMilestone(progress);
         const float share =
             next ? std::min(1.0f, static_cast<float>(progress.BlitzWeekPoints) / static_cast<float>(next->Points)) : 1;
-        const ElementRef claim = progress.BlitzMilestonesWaiting() >= 1
-                                     ? Ui::Btn("CLAIM", "btn btn-primary btn-small blitz-claim", [this] { Claim(); })
-                                     : nullptr;
+        const ElementRef claim =
+            progress.BlitzMilestonesWaiting() >= 1
+                ? Ui::Btn(UiText::Claim, "btn btn-primary btn-small blitz-claim", [this] { Claim(); })
+                : nullptr;
         return Ui::Row("blitz-bar",
                        {
                            Ui::Text(UiText::BlitzWeekLabel, "blitz-bar-name"),

@@ -150,7 +150,7 @@ private:
             SquadChip(UiText::PracticeMatchEnemy, PracticeSquad::MatchEnemy),
             SquadChip(UiText::PracticeAtLevel, PracticeSquad::AtLevel),
             squad == PracticeSquad::AtLevel ? Stepper("", squadLevel) : nullptr,
-            picked ? Ui::Btn("READY", "btn btn-primary practice-ready",
+            picked ? Ui::Btn(UiText::Ready, "btn btn-primary practice-ready",
                              [&app = app, fight = *picked] { app.ShowPracticeTeamSelect(fight, squad, squadLevel); })
                    : Ui::Text(UiText::PracticePick, "t-muted practice-ready"),
         });
