@@ -92,6 +92,7 @@ private:
             tabs->Add(Ui::Btn(groups[index].Name,
                               index == group ? "chip practice-group chip-on" : "chip practice-group", [this, index] {
                                   group = index;
+                                  list->SetOffset(0);
                                   Refresh();
                               }));
         shown = groups[group].Make();
