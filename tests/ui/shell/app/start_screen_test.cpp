@@ -42,7 +42,7 @@ constexpr Start Starts[] = {
     {"blitzShop", "blitzShop", ".overlay"},
     {"blitzTeam", "blitzTeam", Picker},
     {"blitzBattle", "blitzBattle", Battle},
-    {"practice", "practice", "PRACTICE"},
+    {"practice", "practice", "PRACTICE RING"},
     {"team", "team", Picker},
     {"battle", "battle -testTeam sable,nobody", Battle},
     {"shop", "shop", "SHOP"},
