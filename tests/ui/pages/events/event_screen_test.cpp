@@ -118,8 +118,9 @@ TEST(EventScreen, WithoutAFighterOfTheThemeEveryReachableTierSaysWhatTheSquadNee
     client.App().Redraw();
     client.Settle();
 
-    const std::string needs = Line(client, client.Find(".event-needs"));
-    EXPECT_TRUE(needs.starts_with("NEEDS AN EMBER FIGHTER") || run.Theme() != Lineage::Ember) << needs;
+    ASSERT_EQ(run.Theme(), Lineage::Ember);
+    const std::string needs = "NEEDS AN EMBER FIGHTER";
+    EXPECT_EQ(Line(client, client.Find(".event-needs")), needs);
     for (int tier : {1, 2, 3})
         EXPECT_EQ(Line(client, TierCard(client, tier)->Find("tier-locked-note")), needs) << "Tier " << tier;
     EXPECT_EQ(Line(client, TierCard(client, 4)->Find("tier-locked-note")), "WIN TIER 3 FIRST");

@@ -19,12 +19,20 @@ void LoseTheThemeFighters(TestClient& client) {
     client.App().Redraw();
 }
 
+void ReachEveryMilestone(TestClient& client) {
+    GameData::Progress().Join(RunOf(EventKind::Featured)) = {.Points = 1200, .Best = 8};
+    client.App().Redraw();
+    client.Settle();
+    client.Tap(client.FindAll(".challenge-info").back());
+}
+
 const Gallery gallery = {
     {"events", Progress + "-startScreen events"},
     {"events-limits-used", Used + "-startScreen events"},
     {"events-locked", "-noTutorial -startScreen events"},
     {"event", Progress + "-startScreen event -event 1"},
     {"event-enemies", Progress + "-startScreen event -event 1", ShowEnemies},
+    {"event-every-milestone", Progress + "-startScreen event -event 1", ReachEveryMilestone},
     {"event-limits-used", Used + "-startScreen event -event 1"},
     {"event-locked", "-noTutorial -startScreen event -event 1"},
     {"event-needs-a-fighter", Progress + "-startScreen event -event 1", LoseTheThemeFighters},
