@@ -126,6 +126,19 @@ TEST(EventScreen, WithoutAFighterOfTheThemeEveryReachableTierSaysWhatTheSquadNee
     EXPECT_EQ(Line(client, TierCard(client, 4)->Find("tier-locked-note")), "WIN TIER 3 FIRST");
 }
 
+TEST(EventScreen, EmberCoresBuyTheTriesBack) {
+    TestClient client("-testProgress -testLimitsUsed -startScreen event -event 1");
+    const int cores = GameData::Progress().EmberCores;
+    EXPECT_EQ(Line(client, client.Find(".tier-tries")), "0/3 TRIES");
+    EXPECT_FALSE(TierCard(client, 1)->Find("btn-primary")) << "The foot offers cores instead.";
+
+    client.Tap(TierCard(client, 1)->Find("core-button"));
+    client.Tap(".core-spend");
+    EXPECT_EQ(Line(client, client.WaitFor(".tier-tries")), "3/3 TRIES");
+    EXPECT_LT(GameData::Progress().EmberCores, cores);
+    EXPECT_EQ(Line(client, TierCard(client, 1)->Find("btn-primary")), "FIGHT");
+}
+
 TEST(EventScreen, BeforeEventsOpenEveryTierIsLocked) {
     TestClient client("-testProgress -cleared 2 -startScreen event -event 1");
     for (const ElementRef& card : client.FindAll(".tier-card")) {
