@@ -43,7 +43,8 @@ class ShopPage {
 public:
     ShopPage(ElementRef root, GameApp& app, std::string_view asked) : root(root) {
         GameData::Tick();
-        tab = std::find(Tabs.begin(), Tabs.end(), asked) != Tabs.end() ? asked : SuppliesTab;
+        const auto known = std::find(Tabs.begin(), Tabs.end(), asked);
+        tab = known != Tabs.end() ? *known : SuppliesTab;
         period = PlayerProgress::Period(GameClock::Now());
         root->Add({
             Ui::Row("top-bar", {Ui::Back([&app] { app.Back(); }), Ui::Text("SHOP", "t-h1"), countdown, wallet}),
@@ -288,6 +289,7 @@ private:
     }
 
     ElementRef root;
+    /// One of `Tabs`.
     std::string_view tab;
     std::string period;
     bool drawing = false;
