@@ -148,11 +148,11 @@ void Draw(ElementRef list, const Ui::Action& refresh) {
     list->Add(Ui::Text(UiText::StoreIntro, "t-muted blitz-intro"));
     const std::optional<State>& status = StoreFeed::Status();
     if (!status && !StoreFeed::Online()) {
-        list->Add(Ui::Text(UiText::StoreOffline, "t-muted"));
+        list->Add(Ui::Text(UiText::StoreOffline, "t-muted store-wait"));
         return;
     }
     if (!status) {
-        list->Add(Ui::Text(UiText::Working, "t-muted"));
+        list->Add(Ui::Text(UiText::Working, "t-muted store-wait"));
         return StoreFeed::Fetch();
     }
     Messages(list, *status);

@@ -211,5 +211,26 @@ TEST(ShopScreen, GroupsTheStockByRunsAndMarksWhatIsSoldOut) {
     EXPECT_FALSE(soldOut->Find("btn")->IsEnabled());
 }
 
+TEST(ShopScreen, ANewPeriodBringsNewStockAndSupplies) {
+    TestClient client("-testProgress -startScreen shop");
+    const std::vector<ShopOffer> stock = GameData::Progress().ShopStock;
+    const ShopOffer training = Shop::Supplies(GameData::Progress().ShopReach()).front();
+    const std::string left = UiText::SuppliesLeft(Shop::DailyLimit(training.Item), Shop::DailyLimit(training.Item));
+    EXPECT_FALSE(client.Shows(left)) << "One is bought already.";
+
+    const GameTime now = TestDevice::StartTime();
+    TestDevice::SetClock(now + PlayerProgress::UntilRefresh(now) - TimeSpan::FromSeconds(3));
+    RunFor(1.5);
+    const std::string countdown = client.Text(client.Find(".countdown"));
+    RunFor(1);
+    EXPECT_NE(client.Text(client.Find(".countdown")), countdown) << "It ticks.";
+    EXPECT_EQ(GameData::Progress().ShopStock, stock);
+
+    RunFor(3);
+    EXPECT_NE(GameData::Progress().ShopStock, stock);
+    EXPECT_TRUE(client.Shows(left));
+    EXPECT_TRUE(client.Find(".shop-group"));
+}
+
 } // namespace
 } // namespace Quenvarrith::Testing
