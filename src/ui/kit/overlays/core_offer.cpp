@@ -52,9 +52,17 @@ ButtonRef PricedButton(std::string_view classes, int cost, std::string word, std
         classes);
 }
 
-void AskForNewStock(Action done) {
+void AskForNewStock(Action done, const std::function<void(bool)>& waiting) {
     Confirm(UiText::ShopCoresTitle, UiText::ShopCoresGives, Cores::ShopRefresh,
-            [spent = OnSpent(std::move(done))] { GameData::RefreshShopWithCores(spent); });
+            [spent = OnSpent(std::move(done)), waiting] {
+                if (waiting)
+                    waiting(true);
+                GameData::RefreshShopWithCores([spent, waiting](bool ok) {
+                    if (waiting)
+                        waiting(false);
+                    spent(ok);
+                });
+            });
 }
 
 } // namespace
@@ -66,9 +74,9 @@ ButtonRef Button(const GameData::CoreTarget& target, Action done, std::string_vi
     return PricedButton(classes, target.Cost(), UiText::CoreButton(target.Use), ask, std::move(done));
 }
 
-ButtonRef ShopRefresh(Action done) {
-    return PricedButton("core-button-bar", Cores::ShopRefresh, UiText::ShopCoresButton, AskForNewStock,
-                        std::move(done));
+ButtonRef ShopRefresh(Action done, std::function<void(bool waiting)> waiting) {
+    const auto ask = [waiting = std::move(waiting)](Action then) { AskForNewStock(std::move(then), waiting); };
+    return PricedButton("core-button-bar", Cores::ShopRefresh, UiText::ShopCoresButton, ask, std::move(done));
 }
 
 void Ask(const GameData::CoreTarget& target, Action done) {

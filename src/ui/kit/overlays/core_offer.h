@@ -8,8 +8,9 @@ namespace Quenvarrith::CoreOffer {
 
 /// Null when spending would not help. `done` is skipped if the button has gone by then.
 ButtonRef Button(const GameData::CoreTarget& target, Ui::Action done, std::string_view classes = {});
-/// The shop's new stock. `done` is skipped if the button has gone by then.
-ButtonRef ShopRefresh(Ui::Action done);
+/// The shop's new stock. `done` is skipped if the button has gone by then; `waiting` hears true when the request
+/// leaves and false when it is answered, even after the button has gone.
+ButtonRef ShopRefresh(Ui::Action done, std::function<void(bool waiting)> waiting = {});
 
 /// Opens the confirmation at once.
 void Ask(const GameData::CoreTarget& target, Ui::Action done = {});

@@ -12,6 +12,8 @@ class GameApp;
 namespace ShopScreen {
 
 ElementRef Build(GameApp& app, const std::string& tab);
+/// A counter of the tab's currency.
+ElementRef Item(const std::string& icon, int amount);
 
 } // namespace ShopScreen
 } // namespace Quenvarrith

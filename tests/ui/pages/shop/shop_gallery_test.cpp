@@ -1,0 +1,76 @@
+#include "support/client/gallery.h"
+#include "support/client/test_server.h"
+#include "ui/kit/texts/ui_text.h"
+#include "ui/shell/services/game_data.h"
+
+namespace Quenvarrith::Testing {
+namespace {
+
+const std::string Shop = "-testProgress -startScreen shop ";
+const std::string Used = Shop + "-testLimitsUsed ";
+const std::string Store = Shop + "-testStore -shopTab store ";
+const std::string OnlineStore = "-noTutorial -startScreen shop -shopTab store";
+
+void ShowFrames(TestClient& client) {
+    ScrollIntoView(client.FindAll(".store-cosmetic").back());
+}
+
+void SoldOut(TestClient& client) {
+    PlayerProgress& progress = GameData::Progress();
+    for (ShopOffer& offer : progress.ShopStock)
+        offer.Bought = true;
+    for (const ShopOffer& supply : Shop::Supplies(progress.ShopReach()))
+        progress.ShopBought[supply.Id] = Shop::DailyLimit(supply.Item);
+    progress.Gold = 0;
+    client.App().Redraw();
+}
+
+void Checkout(TestClient& client) {
+    client.Tap(client.WaitFor(".store-cores")->Find("store-buy"));
+    client.WaitFor(".store-checkout");
+}
+
+void Live(TestServer& server) {
+    ServerAccount& account = server.SignInDevice();
+    account.ChestCents = 21000;
+    account.Progress.TutorialStep = PlayerProgress::TutorialDone;
+}
+
+void Sandbox(TestServer& server) {
+    server.Payments = "test";
+    server.SignInDevice().ChestCents = 5000;
+}
+
+void Buy(TestClient& client) {
+    client.Tap(client.WaitFor(".store-rally")->Find("store-buy"));
+    client.WaitFor(".store-message");
+}
+
+void Silent(TestServer& server) {
+    server.SignInDevice();
+    for (int attempt = 0; attempt < 4; ++attempt)
+        server.IgnoreNext("/api/store");
+}
+
+const Gallery gallery = {
+    {"shop-supplies", Shop},
+    {"shop-supplies-used", Used},
+    {"shop-supplies-sold-out", Shop, SoldOut},
+    {"shop-blitz", Shop + "-shopTab blitz"},
+    {"shop-blitz-used", Used + "-shopTab blitz"},
+    {"shop-blitz-locked", "-noTutorial -startScreen shop -shopTab blitz"},
+    {"shop-raid", Shop + "-shopTab raid"},
+    {"shop-arena", Shop + "-shopTab arena"},
+    {"shop-arena-used", Used + "-shopTab arena"},
+    {"shop-unknown-tab", Shop + "-shopTab nowhere"},
+    {"shop-store", Store},
+    {"shop-store-used", Used + "-testStore -shopTab store"},
+    {"shop-store-frames", Store, ShowFrames},
+    {"shop-store-offline", Shop + "-shopTab store"},
+    {"shop-store-waiting", OnlineStore, {}, Silent},
+    {"shop-store-checkout", OnlineStore, Checkout, Live},
+    {"shop-store-bought", OnlineStore, Buy, Sandbox},
+};
+
+} // namespace
+} // namespace Quenvarrith::Testing
