@@ -1,4 +1,5 @@
 #include "engine/platform/settings_store.h"
+#include "engine/toolkit/label.h"
 #include "support/client/gallery.h"
 #include "support/client/test_server.h"
 #include "support/engine/test_input.h"
@@ -50,6 +51,16 @@ const Gallery gallery = {
          client.Tap("SEND CODE");
      },
      GuestBesideAnOwner},
+    {"email-sending", Page,
+     [](TestClient& client) {
+         UpTo("")(client);
+         client.Type(".login-field", "kai@example.com");
+         client.Tap("SEND CODE");
+     },
+     [](TestServer& server) {
+         GuestBesideAnOwner(server);
+         server.IgnoreNext("/api/email/code");
+     }},
     {"email-code", Page, UpTo("<i>new</i>@example.com"), GuestBesideAnOwner},
     {"email-wrong-code", Page, UpTo("new@example.com", "000000"), GuestBesideAnOwner},
     {"email-takeover", Page, UpTo(Taken, Code), GuestBesideAnOwner},
@@ -72,7 +83,8 @@ TEST_F(EmailPanelTest, AGuestSavesItsProgressToANewAddress) {
     // Enter while the first request is out starts no second one.
     server.LatencySeconds = 0.5;
     client.Type(".login-field", "  kai@example.com  ");
-    client.Tap("SEND CODE");
+    PressKey(Key::Enter);
+    EXPECT_FALSE(client.Find("SEND CODE")->IsEnabled());
     PressKey(Key::Enter);
     client.WaitFor("CONFIRM");
     server.LatencySeconds = 0;
@@ -103,7 +115,7 @@ TEST_F(EmailPanelTest, AGuestSavesItsProgressToANewAddress) {
     EXPECT_TRUE(client.Find("EMAIL LOGIN")) << "The page behind waits for OK.";
     client.Tap("OK");
     EXPECT_FALSE(client.Find(".login-panel"));
-    EXPECT_TRUE(client.Shows("Signed in as kai@example.com"));
+    EXPECT_FALSE(client.Find("Signed in as kai@example.com")->As<Label>()->IsRichText());
     EXPECT_EQ(SettingsStore::GetString(ServerLink::TokenKey), guest.Token);
 }
 

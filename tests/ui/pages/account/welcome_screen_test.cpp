@@ -33,6 +33,16 @@ const Gallery gallery = {
          Returning(server);
          server.FailNext("/api/accept", {500});
      }},
+    {"welcome-accepting", Start,
+     [](TestClient& client) {
+         client.Tap(".welcome-tick");
+         client.Tap("ACCEPT AND PLAY");
+     },
+     [](TestServer& server) {
+         Returning(server);
+         server.IgnoreNext("/api/accept");
+     },
+     1},
     {"welcome-email", Start,
      [](TestClient& client) {
          client.Tap(".welcome-tick");
