@@ -13,7 +13,6 @@ namespace {
 constexpr int MaxEmailLength = 254;
 constexpr int CodeLength = 6;
 constexpr const char* CodePlaceholder = "123456";
-constexpr const char* TitleForWelcome = "SIGN IN WITH EMAIL";
 
 std::string Trimmed(const TextBoxRef& box) {
     return std::string(Strings::Trim(box->Value()));
@@ -23,14 +22,14 @@ class EmailPage {
 public:
     EmailPage(ElementRef overlay, std::function<void()> changed, std::function<void()> signedIn, bool welcome)
         : overlay(overlay), changed(std::move(changed)), signedIn(std::move(signedIn)), welcome(welcome) {
-        overlay->Add(
-            Ui::El("overlay-panel login-panel",
-                   {
-                       Ui::Row("overlay-head", {Ui::Text(welcome ? TitleForWelcome : UiText::EmailLoginTitle, "t-h2"),
-                                                Ui::El("grow"), Ui::Close([this] { Shut(); })}),
-                       body,
-                       status,
-                   }));
+        overlay->Add(Ui::El(
+            "overlay-panel login-panel",
+            {
+                Ui::Row("overlay-head", {Ui::Text(welcome ? UiText::SignInWithEmail : UiText::EmailLoginTitle, "t-h2"),
+                                         Ui::El("grow"), Ui::Close([this] { Shut(); })}),
+                body,
+                status,
+            }));
         AskEmail();
     }
 
@@ -55,6 +54,8 @@ private:
             return;
         std::string typed = Trimmed(field);
         ServerLink::SendCode(typed, overlay->Guard([this, send = button, typed](const std::string& error) {
+            if (!send)
+                return;
             send->SetEnabled(true);
             if (!error.empty())
                 return Say(UiText::LoginError(error));
@@ -92,6 +93,8 @@ private:
         std::string code = Trimmed(field);
         ServerLink::CheckCode(email, code, false,
                               Answered(false, [this, check = button, code](const ServerLink::LoginReply& reply) {
+                                  if (!check)
+                                      return; // The player has gone back to the address meanwhile.
                                   check->SetEnabled(true);
                                   if (reply.Confirm)
                                       AskToLeave(code);
@@ -117,6 +120,8 @@ private:
             return;
         ServerLink::CheckCode(email, code, true,
                               Answered(true, [this, go = button](const ServerLink::LoginReply& reply) {
+                                  if (!go)
+                                      return;
                                   go->SetEnabled(true);
                                   if (!reply.Ok)
                                       Say(UiText::LoginError(reply.Error));

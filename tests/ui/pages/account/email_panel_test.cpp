@@ -97,7 +97,14 @@ TEST_F(EmailPanelTest, AGuestSavesItsProgressToANewAddress) {
     client.WaitFor("A code was just sent. Wait a minute before asking for another.");
     EXPECT_TRUE(client.Find("CONFIRM"));
 
+    // Going back to the address while a code is being checked leaves the answer nothing to draw on.
+    server.LatencySeconds = 1;
+    client.Type(".login-field", "111111");
+    client.Tap("CONFIRM");
     client.Tap("CHANGE EMAIL");
+    RunFor(2);
+    server.LatencySeconds = 0;
+    EXPECT_TRUE(client.Find("SEND CODE"));
     EXPECT_EQ(client.Find(".login-field")->As<TextBox>()->Value(), "kai@example.com");
     client.Tap("SEND CODE");
     client.Type(".login-field", "111111");
@@ -119,7 +126,7 @@ TEST_F(EmailPanelTest, AGuestSavesItsProgressToANewAddress) {
     EXPECT_EQ(SettingsStore::GetString(ServerLink::TokenKey), guest.Token);
 }
 
-TEST_F(EmailPanelTest, AnAddressWithAnotherAccountAsksFirstThenSwitchesToIt) {
+TEST_F(EmailPanelTest, AnAddressWithAnotherAccountAsksFirstThenSwitchesToItEvenOnceClosed) {
     client.Tap("EMAIL LOGIN");
     client.Type(".login-field", Taken);
     client.Tap("SEND CODE");
@@ -142,7 +149,12 @@ TEST_F(EmailPanelTest, AnAddressWithAnotherAccountAsksFirstThenSwitchesToIt) {
     client.Tap("SIGN IN ANYWAY");
     client.WaitFor("That code has run out or been used. Ask for a new one.");
     EXPECT_TRUE(client.Find("SIGN IN ANYWAY")->IsEnabled()) << "A failure keeps the question, ready again.";
+
+    // Closing the panel does not call back a sign-in that is on its way.
+    server.LatencySeconds = 1;
     client.Tap("SIGN IN ANYWAY");
+    client.Tap(".btn-close");
+    EXPECT_FALSE(client.Find(".login-panel"));
     client.WaitFor("Signed in as " + Taken);
 
     const std::vector<std::string> checks = server.BodiesAt("/api/email/verify");
