@@ -5,6 +5,7 @@
 #include "support/client/test_server.h"
 #include "support/engine/test_input.h"
 #include "ui/shell/services/chat_feed.h"
+#include "ui/shell/services/game_data.h"
 #include "ui/shell/services/server_link.h"
 #include "ui/shell/services/settings.h"
 
@@ -94,7 +95,7 @@ const Gallery gallery = {
 };
 
 TEST(SettingsScreen, OfflineShowsOnlyTheDeviceRowsAndStoresEachChange) {
-    TestClient client(Page);
+    TestClient client("-testProgress " + Page);
     for (const char* online : {"ACCOUNT", "LEGAL", "DELETE ACCOUNT", "CHAT"})
         EXPECT_FALSE(client.Find(online)) << online;
 
@@ -123,10 +124,14 @@ TEST(SettingsScreen, OfflineShowsOnlyTheDeviceRowsAndStoresEachChange) {
         EXPECT_TRUE(row->FindAll("btn-step")[stepper.Steps < 0 ? 1 : 0]->IsEnabled()) << stepper.Key;
     }
 
+    const int level = GameData::Progress().PlayerLevel();
+    ASSERT_GT(level, 1);
     client.Tap("RESET PROGRESS");
     client.Tap("CANCEL");
+    EXPECT_EQ(GameData::Progress().PlayerLevel(), level);
     client.Tap("RESET PROGRESS");
     client.Tap("ERASE EVERYTHING");
+    EXPECT_EQ(GameData::Progress().PlayerLevel(), 1);
     EXPECT_TRUE(client.Find("RESET PROGRESS"));
 }
 

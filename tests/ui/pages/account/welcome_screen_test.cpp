@@ -70,6 +70,11 @@ TEST(WelcomeScreen, ANewPlayerTicksAndPlaysAsAGuest) {
     EXPECT_FALSE(client.Find(".welcome-box-on"));
     EXPECT_FALSE(Enabled(client, "PLAY AS GUEST"));
     EXPECT_TRUE(server.Accounts.empty());
+    client.Tap("TERMS OF SERVICE");
+    client.Tap("PRIVACY POLICY");
+    ASSERT_THAT(client.Links, SizeIs(2));
+    EXPECT_THAT(client.Links[0], HasSubstr("terms"));
+    EXPECT_THAT(client.Links[1], HasSubstr("privacy"));
 
     client.Tap(".welcome-tick");
     client.Tap("PLAY AS GUEST");
