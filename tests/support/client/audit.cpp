@@ -15,8 +15,7 @@ namespace {
 constexpr float Slack = 3;
 constexpr float Unseen = 0.02f;
 /// An element that is there to cover the page has one of these in the name of a class.
-constexpr std::string_view CoverWords[] = {"overlay",  "layer",   "result",     "splash",
-                                           "tutorial", "statup", "summon-open"};
+constexpr std::string_view CoverWords[] = {"overlay", "layer", "result", "splash", "tutorial", "statup", "summon-open"};
 
 std::string Describe(const ElementRef& element) {
     const LabelRef label = element->As<Label>();
