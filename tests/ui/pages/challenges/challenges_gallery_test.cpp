@@ -1,0 +1,34 @@
+#include "support/client/gallery.h"
+
+namespace Quenvarrith::Testing {
+namespace {
+
+constexpr const char* List = "-testProgress -startScreen challenges ";
+constexpr const char* Tiers = "-testProgress -startScreen challengeTiers ";
+
+void TapFirstInfo(TestClient& client) {
+    client.Tap(".challenge-info");
+}
+
+/// The card in focus: the tier to fight next.
+void TapNextTierInfo(TestClient& client) {
+    client.Tap(client.Find(".challenge-ready")->Find("challenge-info"));
+}
+
+const Gallery gallery = {
+    {"challenges", List},
+    {"challenges-new-player", "-startScreen challenges"},
+    {"challenges-limits-used", std::string(List) + "-testLimitsUsed"},
+    {"challenges-rewards", std::string(List) + "-challengeRewards -testStripEnd"},
+    {"challenges-info", List, TapFirstInfo},
+    {"challenges-end", std::string(List) + "-testStripEnd"},
+    {"challenge-tiers", Tiers},
+    {"challenge-tiers-info", Tiers, TapNextTierInfo},
+    {"challenge-tiers-limits-used", std::string(Tiers) + "-testLimitsUsed -tier 2"},
+    {"challenge-tiers-end", std::string(Tiers) + "-testStripEnd"},
+    {"challenge-tiers-gear", std::string(Tiers) + "-challenge 2 -tier 5"},
+    {"challenge-tiers-new-player", "-startScreen challengeTiers"},
+};
+
+} // namespace
+} // namespace Quenvarrith::Testing
