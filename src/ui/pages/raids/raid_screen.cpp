@@ -36,7 +36,8 @@ public:
 private:
     const PlayerProgress& Progress() const { return GameData::Progress(); }
     bool Open() const { return Progress().CanRaid(raids, number); }
-    bool Running() const { return Open() && Progress().Run.Raid == number; }
+    /// A run whose stage is out of range is not offered to continue.
+    bool Running() const { return Progress().HasRaidStage(raids) && Progress().Run.Raid == number; }
     bool FirstClear() const { return Progress().RaidsCleared < number; }
     int Last() const { return raid.StageCount() - 1; }
 
@@ -136,13 +137,12 @@ private:
         return detail;
     }
 
+    /// Leaving the page destroys the card only when the frame ends, so every action may use it.
     void FillFoot(ElementRef row) {
-        const int number = this->number;
-        GameApp& app = this->app;
-        const auto start = [&app, number] { app.StartRaid(number); };
+        const auto start = [this] { app.StartRaid(number); };
         if (Running() && leaving)
             return row->Add({Ui::Btn(UiText::RaidCancel, "btn challenge-auto-win", [this] { Flip(leaving, false); }),
-                             Ui::Btn(UiText::RaidLeave, "btn btn-danger challenge-go", [&app] {
+                             Ui::Btn(UiText::RaidLeave, "btn btn-danger challenge-go", [this] {
                                  GameData::LeaveRaid();
                                  app.ShowRaids();
                              })});
@@ -151,13 +151,13 @@ private:
                 {Ui::Btn(UiText::RaidLeave, "btn challenge-auto-win raid-restart", [this] { Flip(leaving, true); }),
                  Ui::Btn(UiText::RaidRestart, "btn challenge-auto-win raid-restart", start),
                  Ui::Btn(UiText::Continue, "btn btn-primary challenge-go challenge-go-pair",
-                         [&app, number] { app.ShowRaidMap(number); })});
+                         [this] { app.ShowRaidMap(number); })});
 
         const bool open = Open(), firstClear = FirstClear();
         if (open && !firstClear) {
             const bool affordable = Progress().RaidEnergy >= PlayerProgress::RaidAutoWinCost(raids, number);
-            row->Add(Ui::EnabledIf(affordable, Ui::Btn(UiText::AutoWin, "btn challenge-auto-win",
-                                                       [&app, number] { app.AutoWinRaid(number); })));
+            row->Add(Ui::EnabledIf(
+                affordable, Ui::Btn(UiText::AutoWin, "btn challenge-auto-win", [this] { app.AutoWinRaid(number); })));
         }
         row->Add(Ui::EnabledIf(open, Ui::Btn(open ? UiText::RaidStartNode : UiText::LockedTag,
                                              open && firstClear ? "btn btn-primary challenge-go" : "btn challenge-go",
