@@ -126,8 +126,8 @@ std::string RaidRewards(int number, bool cleared) {
                        cleared ? "" : ", first time", Raids::MarksFor(number, true, !cleared));
 }
 
-std::string RaidProgress(const Raid& raid, int stage) {
-    return fmt::format("Next: fight {} of {}, {}", stage + 1, raid.StageCount(), raid.Fight(0, stage).Name);
+std::string RaidProgress(const Raid& raid, int lane, int stage) {
+    return fmt::format("Next: fight {} of {}, {}", stage + 1, raid.StageCount(), raid.Fight(lane, stage).Name);
 }
 
 std::string RaidFit(int fit, int owned) {

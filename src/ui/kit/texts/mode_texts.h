@@ -53,6 +53,9 @@ inline constexpr const char* RaidLaneShut = "LANE SHUT";
 inline constexpr const char* RaidPickLane = "Pick a lane: winning its first fight takes it";
 inline constexpr const char* RaidNotStarted = "START to begin, then pick a lane";
 inline constexpr const char* RaidLeave = "LEAVE";
+inline constexpr const char* RaidsTitle = "RAIDS";
+inline constexpr const char* RaidRestart = "RESTART";
+inline constexpr const char* RaidCancel = "CANCEL";
 inline constexpr const char* RaidLeaveWarning =
     "Leave this raid? The fights won so far are lost, and every fighter is fit again.";
 std::string RaidIntro();
@@ -62,7 +65,7 @@ std::string RaidLaneRule(Faction team);
 std::string RaidLaneTag(Faction team);
 std::string RaidStrength(const Raid& raid, int level);
 std::string RaidRewards(int number, bool cleared);
-std::string RaidProgress(const Raid& raid, int stage);
+std::string RaidProgress(const Raid& raid, int lane, int stage);
 std::string RaidFit(int fit, int owned);
 std::string RaidLaneName(int lane);
 std::string RaidFightOf(int fight, int fights);
