@@ -6,7 +6,7 @@
 #include "ui/kit/ui.h"
 #include "ui/kit/widgets/toast.h"
 #include "ui/pages/arena/arena_cards.h"
-#include "ui/pages/arena/arena_rankings.h"
+#include "ui/pages/arena/arena_overlays.h"
 #include "ui/shell/app/game_app.h"
 #include "ui/shell/services/game_clock.h"
 #include "ui/shell/services/game_data.h"
@@ -18,62 +18,12 @@ namespace {
 constexpr int TickMs = 1000;
 constexpr int ToastMs = 3500;
 
-ElementRef InfoOverlay() {
-    const ElementRef overlay = Ui::El("overlay");
-    const auto hide = [overlay] { overlay->SetDisplayed(false); };
-    overlay->Add(Ui::El("overlay-panel arena-info-panel",
-                        {
-                            Ui::Row("overlay-head", {Ui::Text("ARENA", "t-h2"), Ui::El("grow"), Ui::Close(hide)}),
-                            Ui::List("arena-info-list",
-                                     {
-                                         Ui::Text(UiText::ArenaIntro(), "t-body arena-info-text"),
-                                         Ui::Text(UiText::ArenaPayoutHeading, "arena-heading"),
-                                         Ui::Text(UiText::ArenaPayoutTable(), "t-muted arena-info-text"),
-                                     }),
-                        }));
-    overlay->OnClick([overlay, hide](Event& event) {
-        if (event.Target == overlay)
-            hide();
-    });
-    overlay->SetDisplayed(LaunchOptions::Has("arenaInfo"));
-    return overlay;
-}
-
 class ArenaPage {
 public:
     ArenaPage(ElementRef root, GameApp& app, const std::string& message) : root(root), app(app) {
         GameData::Tick();
-        const ElementRef info = InfoOverlay();
-        const ElementRef showInfo = Ui::Btn("i", "btn challenge-info", [info] {
-            info->SetDisplayed(true);
-            Ui::Enter(info, "fade");
-        });
-        root->Add({
-            Ui::Row("top-bar", {Ui::Back([&app] { app.Back(); }), Ui::Text("ARENA", "t-h1"), rankLine,
-                                Ui::ResetCountdown([&app] { app.Redraw(); }), Ui::El("grow"), showInfo,
-                                Ui::El("wallet", {Ui::WalletItem("medals", medals)})}),
-            Ui::Row(
-                "grow arena-main",
-                {
-                    Ui::El("arena-left", {defense, Ui::Text(UiText::DefenseLog, "arena-heading"), log}),
-                    Ui::El("grow arena-right",
-                           {
-                               cards,
-                               Ui::El("grow"),
-                               Ui::Row("arena-foot",
-                                       {
-                                           Ui::El("grow arena-foot-text", {attacks, payout, lastPayout}),
-                                           coreSlot,
-                                           Ui::Btn(UiText::Rankings, "btn arena-refresh arena-ranks-button",
-                                                   [this] { rankings.Open(); }),
-                                           Ui::Btn(UiText::ArenaRefresh, "btn arena-refresh", [this] { Ask(true); }),
-                                       }),
-                           }),
-                }),
-            toast,
-            info,
-            rankings.Overlay(),
-        });
+        const ElementRef info = ArenaInfo();
+        root->Add({TopBar(info), Main(), toast, info, rankings.Overlay()});
         if (LaunchOptions::Has("arenaRanks"))
             rankings.Open();
 
@@ -87,6 +37,33 @@ public:
     }
 
 private:
+    ElementRef TopBar(ElementRef info) {
+        const auto showInfo = [info] {
+            info->SetDisplayed(true);
+            Ui::Enter(info, "fade");
+        };
+        return Ui::Row("top-bar", {Ui::Back([this] { app.Back(); }), Ui::Text("ARENA", "t-h1"), rankLine,
+                                   Ui::ResetCountdown([this] { app.Redraw(); }), Ui::El("grow"),
+                                   Ui::Btn("i", "btn challenge-info", showInfo),
+                                   Ui::El("wallet", {Ui::WalletItem("medals", medals)})});
+    }
+
+    ElementRef Main() {
+        const ElementRef foot =
+            Ui::Row("arena-foot",
+                    {
+                        Ui::El("grow arena-foot-text", {attacks, payout, lastPayout}),
+                        coreSlot,
+                        Ui::Btn(UiText::Rankings, "btn arena-refresh arena-ranks-button", [this] { rankings.Open(); }),
+                        Ui::Btn(UiText::ArenaRefresh, "btn arena-refresh", [this] { Ask(true); }),
+                    });
+        return Ui::Row("grow arena-main",
+                       {
+                           Ui::El("arena-left", {defense, Ui::Text(UiText::DefenseLog, "arena-heading"), log}),
+                           Ui::El("grow arena-right", {cards, Ui::El("grow"), foot}),
+                       });
+    }
+
     void Show(std::optional<ArenaFeed::State> shown) {
         state = std::move(shown);
         cards->Clear();

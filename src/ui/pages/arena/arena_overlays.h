@@ -1,4 +1,4 @@
-// The rankings overlay of the arena page: the ladder's table, for everyone or for players alone.
+// The overlays of the arena page: how the arena works, and the ladder's table for everyone or for players alone.
 #pragma once
 
 #include "engine/toolkit/button.h"
@@ -6,6 +6,9 @@
 #include "ui/shell/services/arena_feed.h"
 
 namespace Quenvarrith {
+
+/// Hidden unless the game was started to show it.
+ElementRef ArenaInfo();
 
 class ArenaRankings {
 public:

@@ -1,8 +1,10 @@
-#include "ui/pages/arena/arena_rankings.h"
+#include "ui/pages/arena/arena_overlays.h"
 
 #include "ui/kit/texts/ui_text.h"
 #include "ui/kit/ui.h"
 #include "ui/pages/arena/arena_cards.h"
+#include "ui/shell/services/launch_options.h"
+#include "ui/shell/services/sound.h"
 
 namespace Quenvarrith {
 namespace {
@@ -10,7 +12,35 @@ namespace {
 constexpr int ScrollDelayMs = 50;
 constexpr float ScrollGap = 6;
 
+/// The page keeps its overlays, so closing one only hides it.
+Ui::Action Hider(ElementRef overlay) {
+    overlay->OnClick([overlay](Event& event) {
+        if (event.Target != overlay)
+            return;
+        Sound::Play("close");
+        overlay->SetDisplayed(false);
+    });
+    return [overlay] { overlay->SetDisplayed(false); };
+}
+
 } // namespace
+
+ElementRef ArenaInfo() {
+    const ElementRef overlay = Ui::El("overlay");
+    overlay->Add(
+        Ui::El("overlay-panel arena-info-panel",
+               {
+                   Ui::Row("overlay-head", {Ui::Text("ARENA", "t-h2"), Ui::El("grow"), Ui::Close(Hider(overlay))}),
+                   Ui::List("arena-info-list",
+                            {
+                                Ui::Text(UiText::ArenaIntro(), "t-body arena-info-text"),
+                                Ui::Text(UiText::ArenaPayoutHeading, "arena-heading"),
+                                Ui::Text(UiText::ArenaPayoutTable(), "t-muted arena-info-text"),
+                            }),
+               }));
+    overlay->SetDisplayed(LaunchOptions::Has("arenaInfo"));
+    return overlay;
+}
 
 ArenaRankings& ArenaRankings::Make() {
     const ElementRef overlay = Ui::El("overlay");
@@ -22,17 +52,12 @@ ArenaRankings::ArenaRankings(ElementRef overlay) : overlay(overlay) {
     everyone = Ui::Btn(UiText::RankingsEveryone, "btn arena-ranks-filter", [this] { Filter(false); });
     players = Ui::Btn(UiText::RankingsPlayers, "btn arena-ranks-filter", [this] { Filter(true); });
     list = Ui::List("arena-ranks-list");
-    const auto hide = [overlay] { overlay->SetDisplayed(false); };
     overlay->Add(Ui::El("overlay-panel arena-info-panel arena-ranks-panel",
                         {
                             Ui::Row("overlay-head", {Ui::Text(UiText::Rankings, "t-h2"), everyone, players,
-                                                     Ui::El("grow"), Ui::Close(hide)}),
+                                                     Ui::El("grow"), Ui::Close(Hider(overlay))}),
                             list,
                         }));
-    overlay->OnClick([overlay, hide](Event& event) {
-        if (event.Target == overlay)
-            hide();
-    });
 }
 
 void ArenaRankings::Open() {
