@@ -112,6 +112,32 @@ TEST(ArenaScreen, OffersNoFightUntilTheLadderAnswers) {
     ASSERT_TRUE(RunUntil([&] { return AllEnabled(client.FindAll(".arena-fight")); }, 5));
 }
 
+TEST(ArenaScreen, SaysWhyNobodyIsOffered) {
+    TestServer server;
+    ServerAccount* account = nullptr;
+    TestClient client(server.Options("-startScreen arena"), {.BeforeStart = [&] {
+                          account = &server.SignInDevice();
+                          PrepareAccount(*account);
+                      }});
+    client.WaitFor(".arena-fight");
+    const std::pair<int, std::string> cases[] = {
+        {1, "You hold rank 1. Nobody is above you to attack: defend your place!"},
+        {7, "The arena needs a connection to the server. Try again in a moment."},
+    };
+    for (const auto& [rank, text] : cases) {
+        const ArenaFeed::State alone{.Ok = true,
+                                     .Rank = rank,
+                                     .Players = 101,
+                                     .Progress = account->Progress.ToJson(),
+                                     .Now = server.Now().Ticks};
+        server.FailNext("/api/arena", {200, Json::ToText(alone)});
+        client.Tap("REFRESH");
+        client.WaitFor(text);
+        EXPECT_EQ(client.Text(client.Find(".arena-empty")), text + "\n");
+        EXPECT_FALSE(client.Find(".arena-fight"));
+    }
+}
+
 TEST(ArenaScreen, BuyingAttacksOpensTheFightsAgain) {
     TestClient client("-testProgress -testLimitsUsed -startScreen arena");
     EXPECT_THAT(client.Text(client.Find(".arena-attacks")), HasSubstr("NO ATTACKS LEFT. MORE AT "));
