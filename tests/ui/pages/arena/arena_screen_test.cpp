@@ -163,6 +163,20 @@ TEST(ArenaScreen, ShowsANoticeForAWhile) {
     EXPECT_FALSE(client.Find(".squad-toast"));
 }
 
+TEST(ArenaScreen, TheRulesOpenFromTheTopBarAndCloseOnATapBesideThem) {
+    TestClient client("-testProgress -startScreen arena");
+    EXPECT_FALSE(client.Shows("EVENING PAYOUT"));
+    client.Tap(".challenge-info");
+    EXPECT_TRUE(client.Shows("EVENING PAYOUT"));
+    client.Tap(client.Find(".arena-info-panel")->Find("btn-close"));
+    EXPECT_FALSE(client.Shows("EVENING PAYOUT"));
+
+    client.Tap(".challenge-info");
+    client.TapAt({20, 700});
+    EXPECT_FALSE(client.Shows("EVENING PAYOUT"));
+    EXPECT_TRUE(IsReachable(client.Find(".arena-fight")));
+}
+
 ArenaFeed::Card Row(int rank, bool computer, bool you = false) {
     return {.Rank = rank, .Name = "Holder " + std::to_string(rank), .Computer = computer, .Power = 1000, .You = you};
 }
