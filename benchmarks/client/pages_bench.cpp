@@ -39,6 +39,19 @@ PAGE(campaign, app.ShowCampaign());
 PAGE(story, app.ShowStory(1, false, [] {}));
 PAGE(daily, app.ShowDaily());
 PAGE(summon, app.ShowSummon());
+PAGE(challenges, app.ShowChallenges());
+PAGE(challenge_tiers, app.ShowChallengeTiers(GameData::Challenges().List.front()));
+PAGE(events, app.ShowEvents());
+PAGE(event, app.ShowEvent());
+PAGE(raids, app.ShowRaids());
+PAGE(raid_map, app.ShowRaidMap(1));
+PAGE(arena, app.ShowArena());
+PAGE(blitz, app.ShowBlitz());
+PAGE(practice, app.ShowPractice());
+PAGE(achievements, app.ShowAchievements());
+PAGE(shop, app.ShowShop());
+PAGE(store, app.ShowShop("store"));
+PAGE(settings, app.ShowSettings());
 
 } // namespace
 } // namespace Quenvarrith
