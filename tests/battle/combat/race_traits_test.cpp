@@ -12,8 +12,8 @@ using To = EffectTarget;
 using E = AbilityEffect;
 
 /// Fighter 0 with a fifty-fifty crit for double damage strikes fighter 1 after the effects given, so whether the hit
-/// is critical shows how many draws those effects took. Of seed 5 the third draw onwards crits, misses, crits and
-/// misses; of seed 12 the fourth draw is below one half.
+/// is critical shows how many draws those effects took. After the two starting meters, seed 5's draws would crit,
+/// miss, crit and miss; seed 12's second draw is below one half.
 TEST(StatusDraws, EveryChanceTakesItsDrawEvenAtNothing) {
     const struct {
         const char* Name;
