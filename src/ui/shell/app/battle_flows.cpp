@@ -120,9 +120,9 @@ void GameApp::StartArenaBattle(const Lineup& team) {
         return ShowArena();
 
     const auto complete = [this, fight, squad = IdsOf(team), rankBefore = GameData::Progress().ArenaRank](bool won) {
+        // The feed hears of every finish, but of a win only when the server's rules will count it too.
         const bool counted = GameData::CompleteArena(won, squad, Moves());
-        if (counted)
-            ArenaFeed::FinishedLocally(fight, won);
+        ArenaFeed::FinishedLocally(fight, won && counted);
         return BattleResult(UiText::ArenaNote(won && counted, fight->Rank, rankBefore));
     };
     OpenCommittedBattle({Grown(team), std::move(enemies), ArenaPlace(fight->Rank)}, complete, [this] { ShowArena(); });
