@@ -16,8 +16,6 @@
 namespace Quenvarrith {
 namespace {
 
-constexpr int OpeningSquadLevel = 45;
-constexpr int OpeningFoeLevel = 30;
 constexpr int OpeningPlace = 18;
 
 /// Without `upgrades`, as the player has grown them.
@@ -189,8 +187,8 @@ void GameApp::StartOpeningBattle(Action done) {
         return BattleResult(won ? "That's what this squad can become." : "Even legends fall. They get back up.");
     };
     OpenBattle({
-        .PlayerTeam = AtLevel(Tutorial::OpeningSquad, OpeningSquadLevel),
-        .EnemyTeam = AtLevel(Tutorial::OpeningFoes, OpeningFoeLevel),
+        .PlayerTeam = AtLevel(Tutorial::OpeningSquad, Tutorial::OpeningLevel),
+        .EnemyTeam = AtLevel(Tutorial::OpeningFoes, Tutorial::OpeningFoeLevel),
         .Place = MissionPlace(OpeningPlace),
         .OnFinished = finish,
         .OnExit = std::move(done),
