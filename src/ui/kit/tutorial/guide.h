@@ -48,8 +48,8 @@ void ShowSkip();
 /// Ends speech and pointing at once, for a progress that is no longer the one being guided.
 void ForgetGuide();
 
-/// Where the skip row goes: the first corner that meets neither the hole nor the speech box.
-Vec2 SkipCorner(Vec2 panel, const Rect& hole, std::optional<Rect> speech);
+/// The top left of the skip row: the first corner of the area that meets neither the hole nor the speech box.
+Vec2 SkipCorner(const Rect& area, const Rect& hole, std::optional<Rect> speech);
 
 // The step machine's side of the skip row (tutorial.cpp).
 

@@ -104,23 +104,36 @@ void Hole(Rect hole) {
     Put(guide.dims[3], {hole.Right(), hole.Y, size.x - hole.Right(), hole.Height});
 }
 
+/// Where nothing of the device, such as a notch, covers the screen: the room that the pages keep to.
+Rect SafeArea() {
+    const Rect content = guide.root->ContentRect();
+    const Vec2 origin = BoundsOf(guide.root).Position();
+    return {origin.x + content.X, origin.y + content.Y, content.Width, content.Height};
+}
+
 void PlaceSpeech(bool top) {
     guide.speech->SetClass("tut-speech-top", top);
+    const Rect safe = SafeArea();
+    if (!std::isnan(safe.Width))
+        guide.speech->Style().Left(safe.X).Right(PanelSize().x - safe.Right());
 }
 
 void PlaceSkip(const Rect& hole, std::optional<bool> speechOnTop) {
     const Vec2 size = PanelSize();
+    const Rect safe = SafeArea();
+    if (std::isnan(safe.Width))
+        return;
     std::optional<Rect> speech;
     if (speechOnTop) {
         const float laid = guide.speech->Layout().Height;
         const float height = laid > 0 ? laid : SpeechHeightGuess;
         speech = Rect{0, *speechOnTop ? 0 : size.y - height, size.x, height};
     }
-    const Vec2 corner = SkipCorner(size, hole, speech);
-    if (!std::isnan(size.x) && corner.x <= size.x / 2)
-        guide.skipRow->Style().Left(SkipInset).Unset("right");
+    const Vec2 corner = SkipCorner(safe, hole, speech);
+    if (corner.x <= size.x / 2)
+        guide.skipRow->Style().Left(corner.x).Unset("right");
     else
-        guide.skipRow->Style().Right(SkipInset).Unset("left");
+        guide.skipRow->Style().Right(size.x - corner.x - SkipSize.x).Unset("left");
     guide.skipRow->Style().Top(corner.y);
 }
 
@@ -445,18 +458,15 @@ void ForgetGuide() {
         Hide();
 }
 
-Vec2 SkipCorner(Vec2 panel, const Rect& hole, std::optional<Rect> speech) {
+Vec2 SkipCorner(const Rect& area, const Rect& hole, std::optional<Rect> speech) {
     // Rectangles meet when each one's left edge is before the other's right, and each one's top before the other's
     // bottom; an empty hole meets nothing.
     const auto meets = [](const Rect& a, const Rect& b) {
         return a.X < b.Right() && b.X < a.Right() && a.Y < b.Bottom() && b.Y < a.Bottom();
     };
-    const std::array<Vec2, 4> corners = {
-        Vec2{panel.x - SkipSize.x - SkipInset, SkipInset},
-        Vec2{panel.x - SkipSize.x - SkipInset, panel.y - SkipSize.y - SkipInset},
-        Vec2{SkipInset, SkipInset},
-        Vec2{SkipInset, panel.y - SkipSize.y - SkipInset},
-    };
+    const float left = area.X + SkipInset, right = area.Right() - SkipSize.x - SkipInset;
+    const float top = area.Y + SkipInset, bottom = area.Bottom() - SkipSize.y - SkipInset;
+    const std::array<Vec2, 4> corners = {Vec2{right, top}, Vec2{right, bottom}, Vec2{left, top}, Vec2{left, bottom}};
     for (const Vec2 corner : corners) {
         const Rect box{corner.x, corner.y, SkipSize.x, SkipSize.y};
         if (!meets(box, hole) && !(speech && meets(box, *speech)))
