@@ -183,9 +183,7 @@ void GameApp::StartPracticeBattle(const PracticeFight& fight, const Upgrades& up
 }
 
 void GameApp::StartOpeningBattle(Action done) {
-    const auto finish = [](bool won) {
-        return BattleResult(won ? "That's what this squad can become." : "Even legends fall. They get back up.");
-    };
+    const auto finish = [](bool won) { return BattleResult(won ? UiText::OpeningWon : UiText::OpeningLost); };
     OpenBattle({
         .PlayerTeam = AtLevel(Tutorial::OpeningSquad, Tutorial::OpeningLevel),
         .EnemyTeam = AtLevel(Tutorial::OpeningFoes, Tutorial::OpeningFoeLevel),

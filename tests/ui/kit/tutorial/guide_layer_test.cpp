@@ -101,9 +101,10 @@ TEST(GuideLayer, APressOnTheSkipButtonOutlastsTheRowsRefreshAndTheQuestionStaysU
     ASSERT_TRUE(RunUntil([&] { return GuideTalking(client); }, 5));
     const ElementRef skip = client.Find(UiText::TutorialSkip);
     ASSERT_TRUE(skip);
-    Pointer(PointerInput::Action::Down, ScreenCenter(skip));
+    const Vec2 at = ScreenCenter(skip);
+    Pointer(PointerInput::Action::Down, at);
     Wait(1200);
-    Pointer(PointerInput::Action::Up, ScreenCenter(skip));
+    Pointer(PointerInput::Action::Up, at);
     RunFor(0.1);
     ASSERT_TRUE(client.Find(UiText::TutorialSkipAsk)) << "The press was not lost to a rebuilt row.";
 
