@@ -26,8 +26,6 @@ GameApp& App();
 bool Attached();
 /// Builds the layer once and brings it over everything else.
 void RaiseLayer();
-/// Null until built.
-ElementRef Layer();
 bool Talking();
 
 /// The first shown element of the name, preferring one inside an open overlay; never one that an overlay covers.

@@ -245,7 +245,7 @@ SkipRow WantedSkipRow() {
     return guide.askingSkip ? SkipRow::Asking : SkipRow::Offer;
 }
 
-/// The open overlays that do not hold the element and lie over its middle.
+/// Whether an open overlay that does not hold the element lies over its middle, drawn after it.
 bool IsCovered(const ElementRef& element, std::size_t at, const std::vector<ElementRef>& found,
                const std::vector<ElementRef>& overlays) {
     const Vec2 middle = BoundsOf(element).Center();
@@ -284,10 +284,6 @@ void RaiseLayer() {
     const ElementRef top = guide.layer->Parent();
     if (top->Child(top->ChildCount() - 1) != guide.layer)
         guide.layer->BringToFront();
-}
-
-ElementRef Layer() {
-    return guide.layer;
 }
 
 bool Talking() {
