@@ -58,7 +58,9 @@ TEST_F(ProgressDocumentTest, AnUnreadableTextIsANewGameButCanBeToldFromNoText) {
     const PlayerProgress fresh = PlayerProgress::NewGame(roster);
     for (const char* text : {"", "null"})
         EXPECT_TRUE(Read(text) == fresh) << text;
-    for (const char* text : {"{", "[]", R"({"Gold":"lots"})", R"({"Gold":null})", R"({"Gold":2147483648})"}) {
+    for (const char* text :
+         {"{", "[]", R"({"Gold":"lots"})", R"({"Gold":null})", R"({"Gold":2147483648})",
+          R"({"ArenaReadyAt":"2026-10-19T01:00:00Z"})", R"({"BlitzRestUntil":{"oru":"2026-10-19"}})"}) {
         EXPECT_FALSE(PlayerProgress::TryParse(text, roster)) << text;
         EXPECT_TRUE(PlayerProgress::Parse(text, roster) == fresh) << text;
     }
