@@ -168,6 +168,8 @@ TEST(GameContent, ChecksEvents) {
         "Events",
         {
             {"/Events", "[]", "There are no featured events."},
+            {"/Events", R"([{"Id":"solo","Week":"2026-11-02"}])",
+             "Event 'solo' runs in the week of '2026-11-02'; only a showcase can, from a Monday written yyyy-MM-dd."},
             {"/Milestones/0/Id", R"("a@b")", "A milestone event has a missing, repeated or unusable Id."},
             {"/Milestones/0/Name", "null", "Milestone event 'drill' has no Name."},
             {"/Milestones/0/Featured", R"("x")", "Milestone event 'Drill' features 'x', who is not in the roster."},
