@@ -17,8 +17,12 @@ ArenaFeed::State LocalArena::View(bool refresh, GameTime now, int seed) {
     const int rank = Rank();
     progress.SeeArenaRank(rank);
     const auto isOvertaken = [&](const std::string& holder) { return ladder.RankOf(holder) >= rank; };
-    if (refresh || offers.empty() || std::any_of(offers.begin(), offers.end(), isOvertaken))
-        offers = Arena::Offer(ladder, rank, seed);
+    if (refresh || offers.empty() || std::any_of(offers.begin(), offers.end(), isOvertaken)) {
+        offers.clear();
+        for (std::optional<std::string>& holder : Arena::Offer(ladder, rank, seed))
+            if (holder) // Always, as the player's own rank is on the ladder.
+                offers.push_back(std::move(*holder));
+    }
 
     ArenaFeed::State state{
         .Ok = true, .Rank = rank, .Players = static_cast<int>(ladder.Holders.size()), .Now = now.Ticks};
