@@ -4,12 +4,14 @@
 #include "battle/growth/fighter_progress.h"
 #include "battle/support/ordered_map.h"
 
+#include <optional>
+
 namespace Quenvarrith {
 
 /// An arena opponent as the attacker meets it.
 struct ArenaFight {
-    std::string Holder;
-    std::string Name;
+    std::optional<std::string> Holder;
+    std::optional<std::string> Name;
     int Rank = 0;
     std::vector<FighterProgress> Squad;
 

@@ -66,6 +66,11 @@ TEST_F(ProgressDocumentTest, AnUnreadableTextIsANewGameButCanBeToldFromNoText) {
     }
 }
 
+TEST_F(ProgressDocumentTest, AnArenaFightWithoutAHolderOrNameKeepsThemNull) {
+    EXPECT_THAT(Read(R"({"ArenaFight":{"Holder":null,"Name":null,"Rank":3,"Squad":[{"Id":"oru"}]}})").ToJson(),
+                HasSubstr(R"("ArenaFight":{"Holder":null,"Name":null,"Rank":3,"Squad":[{"Id":"oru",)"));
+}
+
 TEST_F(ProgressDocumentTest, FighterRecordsKeepTheirAddressesThroughQueriesCopiesAndResets) {
     const FighterProgress& lumae = progress.For("lumae");
     FighterProgress& oru = progress.For("oru");

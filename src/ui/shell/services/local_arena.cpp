@@ -47,7 +47,7 @@ ArenaFeed::Rankings LocalArena::Table() const {
 }
 
 void LocalArena::Finish(const ArenaFight& fight, bool won) {
-    if (won && Arena::Swap(ladder, Me, fight.Holder))
+    if (won && Arena::Swap(ladder, Me, fight.Holder.value_or("")))
         offers.clear();
     progress.SeeArenaRank(Rank());
 }
@@ -62,7 +62,7 @@ ArenaFight LocalArena::FightAgainst(const std::string& holder) const {
 
 ArenaFeed::Card LocalArena::CardOf(const std::string& holder) const {
     const ArenaFight fight = FightAgainst(holder);
-    ArenaFeed::Card card{fight.Rank, fight.Name, true, Arena::Power(content.Roster, fight)};
+    ArenaFeed::Card card{fight.Rank, fight.Name.value_or(""), true, Arena::Power(content.Roster, fight)};
     for (const FighterProgress& member : fight.Squad)
         card.Squad.push_back({member.Id, member.Level, member.Rank, Arena::Power(content.Roster, member)});
     return card;
