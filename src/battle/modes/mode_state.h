@@ -44,7 +44,7 @@ struct RaidRun {
         f("Lane", Lane);
         f("Stage", Stage);
         f("Health", Health);
-        f("Energy", Energy);
+        f.DropNulls("Energy", Energy); // An empty list stays.
         f("Awakening", Awakening);
         f("Fighting", Fighting);
     }
