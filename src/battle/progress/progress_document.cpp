@@ -8,8 +8,7 @@ namespace Quenvarrith {
 
 // In the order in which the server writes them. The repair drops the null entries of the DropNulls fields, so they
 // go as they are read, while they can still be told from empty ones. The server differs only where play never
-// leads: it keeps Activity's nulls while DailyDay is unset, and a null run under the older EventRun's id stops its
-// move.
+// leads: it keeps Activity's nulls while DailyDay is unset, and a null run under EventRun's id blocks the move.
 template <class F>
 void ProgressDocument::Fields(F& f) {
     f("Training", Training);
