@@ -176,11 +176,13 @@ TEST_F(ActionsTest, ARefusedCompletionLeavesTheMissionUnderWay) {
 
 TEST_F(ActionsTest, RaidMovesThatCannotBeReplayedLoseAndKeepWhatWasCarried) {
     progress = VeteranPlayer(content);
-    progress.Run = {.Raid = 1, .Health = {{"kaze", 0.25f}}, .Fighting = true};
+    progress.Run = {.Raid = 1, .Health = {{"kaze", 0.25f}}, .Energy = {{"lumae", {}}}, .Fighting = true};
     const ActionResult result = Do({.Kind = Actions::CompleteRaid, .Won = true, .Squad = Trio, .Moves = {{-1}}});
     EXPECT_TRUE(result.Ok && result.Disputed);
     EXPECT_EQ(progress.Run.Stage, 0);
     EXPECT_EQ(progress.RaidHealth("kaze"), 0.25f);
+    EXPECT_TRUE(progress.Run.Energy.Contains("lumae")) << "an empty list is carried too";
+    EXPECT_FALSE(progress.Run.Energy.Contains("kaze"));
 }
 
 TEST_F(ActionsTest, ARallyDoublesWinsUntilItEndsAndEvenAnUnknownKindTicks) {
