@@ -1,5 +1,6 @@
 // A new player's first session, played by taps alone, and what of it is there at the next start.
 #include "battle/modes/summons.h"
+#include "engine/platform/settings_store.h"
 #include "support/client/battle_taps.h"
 #include "support/client/frames.h"
 #include "support/client/test_client.h"
@@ -226,7 +227,7 @@ TEST(LoopJourney, OnlineTheAccountKeepsTheSession) {
     ASSERT_THAT(server.Accounts, SizeIs(1));
     EXPECT_EQ(server.Accounts.front().Progress.MissionsCleared, held.MissionsCleared);
     EXPECT_EQ(server.Accounts.front().Progress.SummonStones, held.SummonStones);
-    GameData::Progress() = PlayerProgress::NewGame(GameData::Roster());
+    GameData::Progress().CopyFrom(PlayerProgress::NewGame(GameData::Roster()));
 
     TestClient client(server.Options(Options), {.BeforeStart = [&] { StoreIn(home); }});
     ExpectTheHubShows(client, held);
