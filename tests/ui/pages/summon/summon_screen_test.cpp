@@ -36,6 +36,20 @@ TEST(SummonScreen, TheSummonAllWindowGoesWithThePage) {
     EXPECT_FALSE(client.Find(".overlay"));
 }
 
+TEST(SummonScreen, TheSummonAllWindowShutsFromItsBackdropOnly) {
+    TestClient client("-testProgress -noUpdateNotes -startScreen summon");
+    client.Tap(".summon-all");
+    const ElementRef panel = client.WaitFor(".summon-all-panel");
+    client.Settle();
+    client.Tap(panel->Find("t-h2"));
+    EXPECT_TRUE(client.Find(".summon-all-panel"));
+
+    const Rect inside = panel->BoundsIn(*client.Root());
+    client.TapAt({inside.X / 2, inside.Y + inside.Height / 2});
+    EXPECT_FALSE(client.Find(".summon-all-panel"));
+    EXPECT_THAT(client.Sounds, testing::Contains("close"));
+}
+
 TEST(SummonScreen, OnlineTheNoteCountsTenStonesForEachSummonTheServerMade) {
     TestServer server;
     TestClient client(server.Options(Summoning), {.BeforeStart = [&] { WithStones(server, 30); }});
