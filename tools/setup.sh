@@ -10,7 +10,8 @@ build=(
     libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libssl-dev
     python3 librsvg2-bin xvfb xauth xdotool
 )
-art=(python3-numpy python3-pil python3-moderngl libegl-mesa0 libgl1-mesa-dri librsvg2-bin fonts-league-spartan vorbis-tools)
+# The scenery's renderer loads libEGL and libGL at run time, and no package here depends on them.
+art=(python3-numpy python3-pil python3-moderngl libegl1 libgl1 libegl-mesa0 libgl1-mesa-dri librsvg2-bin fonts-league-spartan vorbis-tools)
 web=(emscripten chromium)
 
 case "${1:-build}" in
