@@ -25,8 +25,8 @@ missing=()
 for package in "${wanted[@]}"; do
     dpkg-query -W -f '${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
 done
-# Node often comes from outside Debian, so ask for the command and not the package.
-command -v npm >/dev/null || missing+=(npm)
+# Node often comes from outside Debian, so ask for the command and not the package; only CMake fetches with it.
+[ "${1:-build}" = art ] || command -v npm >/dev/null || missing+=(npm)
 [ ${#missing[@]} -gt 0 ] || exit 0
 
 echo "Installing: ${missing[*]}"
