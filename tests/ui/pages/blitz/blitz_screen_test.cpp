@@ -70,6 +70,32 @@ TEST(BlitzScreen, FightsThePickedRivalAndRetreatsFromTheHub) {
     EXPECT_THAT(client.Text(client.Find(".blitz-board")), HasSubstr("0/5"));
 }
 
+TEST(BlitzScreen, AWinFromTheHubPaysItsPointsAndLengthensTheStreak) {
+    TestClient client(Hub);
+    PlayerProgress& progress = GameData::Progress();
+    for (const CharacterDefinition* fighter : GameData::Owned())
+        progress.For(fighter->Id).Level = 30;
+    OpenFromHub(client);
+    const int streak = progress.BlitzStreak, points = progress.BlitzPoints, week = progress.BlitzWeekPoints;
+    const FighterIds team = IdsOf(BlitzScreen::LastTeam());
+    const int earned = Blitz::PointsFor(streak + 1, Blitz::SquadPower(GameData::Roster(), progress, team),
+                                        Blitz::StrongestSquadPower(GameData::Roster(), progress));
+    ASSERT_GT(earned, 0);
+
+    client.Tap(".blitz-battle");
+    ASSERT_TRUE(PlayToResult(client));
+    EXPECT_THAT(client.Text(client.Find(".result")), HasSubstr("+" + UiText::Number(earned) + "\nBLITZ POINTS"));
+    client.Tap("CONTINUE");
+    client.WaitFor(".blitz");
+    EXPECT_EQ(progress.BlitzStreak, streak + 1);
+    EXPECT_EQ(progress.BlitzPoints, points + earned);
+    EXPECT_EQ(progress.BlitzWeekPoints, week + earned);
+    EXPECT_EQ(TextOf(client, ".blitz-stat-value"), std::to_string(streak + 1));
+    const GameTime now = GameClock::Now();
+    for (const std::string& id : team)
+        EXPECT_FALSE(progress.BlitzRested(id, now)) << id << " rests after the fight.";
+}
+
 TEST(BlitzScreen, BuysFromTheShopOpenedAtTheHub) {
     TestClient client(Hub);
     OpenFromHub(client);

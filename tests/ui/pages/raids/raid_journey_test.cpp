@@ -84,6 +84,21 @@ TEST(RaidJourney, RunsALaneToItsBossCarryingInjuries) {
     EXPECT_EQ(GameData::Progress().RaidMarks - marks, 3 * 9 + 57);
 }
 
+TEST(RaidJourney, AutoWinsAClearedRaidFromTheHub) {
+    TestClient client("-testProgress -noUpdateNotes -startScreen home -raidsCleared 1 -raidEnergy 45");
+    const int marks = GameData::Progress().RaidMarks;
+    OpenRaidsFromTheHub(client);
+    client.Tap(FirstCard(client)->Find("challenge-auto-win"));
+    const ElementRef prizes = client.WaitFor(".result-prizes");
+    // Three lane fights of 6 marks and the boss's 12; the first clear's bonus is long paid.
+    EXPECT_THAT(client.Text(prizes), HasSubstr("+30\nRAID MARKS"));
+    EXPECT_EQ(GameData::Progress().RaidMarks, marks + 30);
+    EXPECT_EQ(GameData::Progress().RaidEnergy, 45 - 4 * Raids::EnergyPerFight);
+    EXPECT_EQ(GameData::Progress().RaidsCleared, 1);
+    client.Tap("CONTINUE");
+    EXPECT_FALSE(FirstCard(client)->Find("challenge-auto-win")->IsEnabled()) << "Too little energy for another.";
+}
+
 TEST(RaidJourney, RetreatingCountsAsALossAndKeepsTheRun) {
     TestClient client("-testProgress -startScreen raidMap");
     const int energy = GameData::Progress().RaidEnergy;
