@@ -70,12 +70,11 @@ TEST(BlitzScreen, FightsThePickedRivalAndRetreatsFromTheHub) {
     EXPECT_THAT(client.Text(client.Find(".blitz-board")), HasSubstr("0/5"));
 }
 
-TEST(BlitzScreen, AWinFromTheHubPaysItsPointsAndLengthensTheStreak) {
-    TestClient client(Hub);
+/// From the hub, a battle won by AUTO: its points, a longer streak and a rest for the squad.
+void WinFromTheHub(TestClient& client) {
     PlayerProgress& progress = GameData::Progress();
-    for (const CharacterDefinition* fighter : GameData::Owned())
-        progress.For(fighter->Id).Level = 30;
     OpenFromHub(client);
+    client.WaitFor(".blitz-vs");
     const int streak = progress.BlitzStreak, points = progress.BlitzPoints, week = progress.BlitzWeekPoints;
     const FighterIds team = IdsOf(BlitzScreen::LastTeam());
     const int earned = Blitz::PointsFor(streak + 1, Blitz::SquadPower(GameData::Roster(), progress, team),
@@ -94,6 +93,35 @@ TEST(BlitzScreen, AWinFromTheHubPaysItsPointsAndLengthensTheStreak) {
     const GameTime now = GameClock::Now();
     for (const std::string& id : team)
         EXPECT_FALSE(progress.BlitzRested(id, now)) << id << " rests after the fight.";
+}
+
+void Strengthen(PlayerProgress& progress) {
+    for (FighterProgress& fighter : progress.Fighters)
+        if (fighter.Unlocked)
+            fighter.Level = 30;
+}
+
+TEST(BlitzScreen, AWinFromTheHubPaysItsPointsAndLengthensTheStreak) {
+    TestClient client(Hub);
+    Strengthen(GameData::Progress());
+    WinFromTheHub(client);
+}
+
+TEST(BlitzScreen, OnlineAWinFromTheHubIsPaidOnTheServerToo) {
+    TestServer server;
+    ServerAccount* account = nullptr;
+    TestClient client(server.Options("-noUpdateNotes -startScreen home"), {.BeforeStart = [&] {
+                          account = &server.SignInDevice();
+                          OpenBlitz(account->Progress);
+                          Strengthen(account->Progress);
+                          account->Progress.TutorialSeen.assign(PlayerProgress::TutorialIntros.begin(),
+                                                                PlayerProgress::TutorialIntros.end());
+                      }});
+    WinFromTheHub(client);
+    ASSERT_TRUE(RunUntil([] { return !ServerLink::Busy(); }));
+    EXPECT_EQ(account->Progress.BlitzStreak, GameData::Progress().BlitzStreak);
+    EXPECT_EQ(account->Progress.BlitzPoints, GameData::Progress().BlitzPoints);
+    EXPECT_EQ(account->Progress.BlitzRestUntil, GameData::Progress().BlitzRestUntil);
 }
 
 TEST(BlitzScreen, BuysFromTheShopOpenedAtTheHub) {
