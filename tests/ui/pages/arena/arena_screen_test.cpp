@@ -1,8 +1,10 @@
+#include "battle/modes/dailies.h"
 #include "battle/support/json.h"
 #include "engine/toolkit/label.h"
 #include "support/client/battle_taps.h"
 #include "support/client/sample_collection.h"
 #include "support/client/test_server.h"
+#include "support/engine/test_input.h"
 #include "ui/kit/texts/ui_text.h"
 #include "ui/shell/services/game_clock.h"
 #include "ui/shell/services/game_data.h"
@@ -46,10 +48,84 @@ int BeatFirstOpponent(TestClient& client) {
     client.Tap(".arena-fight");
     client.Tap("#tut-fight");
     WaitForBattle(client);
-    EXPECT_TRUE(PlayToResult(client));
+    EXPECT_TRUE(PlayToResult(client)) << client.Text();
     client.Tap("CONTINUE");
     client.WaitFor(".arena-screen");
     return rank;
+}
+
+std::string RankLine(int rank) {
+    return "Your rank: " + std::to_string(rank) + " of ";
+}
+
+/// From the hub: a retreat that spends an attack and moves nobody, an ember core that skips the wait, and a climb.
+void RetreatThenClimbFromTheHub(TestClient& client) {
+    client.WaitFor(".home");
+    const Vec2 middle = ScreenCenter(client.Find(".home-view"));
+    for (int drag = 0; drag < 4 && !IsReachable(client.WaitFor("#tut-arena")); ++drag)
+        DragPointer(middle * Vec2{1.4f, 0.9f}, middle * Vec2{0.5f, 0.9f});
+    RunFor(1);
+    client.Tap("#tut-arena");
+    ASSERT_TRUE(RunUntil([&] {
+        const std::vector<ElementRef> fights = client.FindAll(".arena-fight");
+        return !fights.empty() && AllEnabled(fights);
+    })) << client.Text();
+    const PlayerProgress& progress = GameData::Progress();
+    const int rank = progress.ArenaRank, attacks = progress.ArenaAttacks, cores = progress.EmberCores;
+    const int wins = progress.DailyProgress(Dailies::ArenaWins);
+    EXPECT_TRUE(client.Shows(RankLine(rank)));
+
+    client.Tap(".arena-fight");
+    client.Tap("#tut-fight");
+    WaitForBattle(client);
+    Retreat(client);
+    client.WaitFor(".arena-screen");
+    EXPECT_FALSE(progress.ArenaFight.has_value()) << "The fight is over, as a loss.";
+    EXPECT_EQ(progress.ArenaAttacks, attacks + 1);
+    EXPECT_EQ(progress.ArenaRank, rank);
+    EXPECT_EQ(progress.DailyProgress(Dailies::ArenaWins), wins);
+    EXPECT_TRUE(client.Shows(RankLine(rank)));
+    EXPECT_THAT(client.Text(client.Find(".arena-attacks")), HasSubstr("NEXT ATTACK IN"));
+    EXPECT_TRUE(NoneEnabled(client.FindAll(".arena-fight")));
+
+    client.Tap(".arena-core");
+    client.Tap(".core-spend");
+    EXPECT_EQ(progress.EmberCores, cores - Cores::Cost(CoreUse::ArenaWait));
+    ASSERT_TRUE(RunUntil([&] { return AllEnabled(client.FindAll(".arena-fight")); }, 5));
+    EXPECT_EQ(client.Text(client.Find(".arena-attacks")),
+              std::to_string(Arena::AttacksPerDay - attacks - 1) + " ATTACKS LEFT TODAY\n");
+
+    const int attacked = BeatFirstOpponent(client);
+    EXPECT_LT(attacked, rank);
+    EXPECT_EQ(progress.ArenaRank, attacked);
+    EXPECT_EQ(progress.ArenaAttacks, attacks + 2);
+    EXPECT_EQ(progress.DailyProgress(Dailies::ArenaWins), wins + 1);
+    EXPECT_TRUE(RunUntil([&] { return client.Shows(RankLine(attacked)); }));
+}
+
+TEST(ArenaFromTheHub, OfflineARetreatCostsAnAttackAndAWinClimbs) {
+    TestClient client("-noTutorial -noUpdateNotes -startScreen home");
+    PlayerProgress& progress = GameData::Progress();
+    progress.MissionsCleared = 10;
+    progress.EmberCores = 5;
+    Strengthen(progress);
+    client.App().Redraw();
+    RetreatThenClimbFromTheHub(client);
+}
+
+TEST(ArenaFromTheHub, OnlineTheServerCountsTheRetreatAndTheClimb) {
+    TestServer server;
+    ServerAccount* account = nullptr;
+    TestClient client(server.Options("-noUpdateNotes -startScreen home"), {.BeforeStart = [&] {
+                          account = &server.SignInDevice();
+                          PrepareAccount(*account);
+                          account->Progress.EmberCores = 5;
+                      }});
+    RetreatThenClimbFromTheHub(client);
+    ASSERT_TRUE(RunUntil([] { return !ServerLink::Busy(); }));
+    EXPECT_EQ(account->Progress.ArenaRank, GameData::Progress().ArenaRank);
+    EXPECT_EQ(account->Progress.ArenaAttacks, GameData::Progress().ArenaAttacks);
+    EXPECT_EQ(account->Progress.EmberCores, 5 - Cores::Cost(CoreUse::ArenaWait));
 }
 
 TEST(ArenaScreen, ClimbsByAWinAndWaitsForTheNextAttack) {
