@@ -6,6 +6,7 @@
 #include "battle/support/seeded_random.h"
 #include "engine/toolkit/button.h"
 #include "engine/toolkit/computed_style.h"
+#include "support/client/heap.h"
 #include "support/client/test_client.h"
 #include "ui/kit/ui.h"
 #include "ui/shell/services/game_data.h"
@@ -20,7 +21,7 @@
 namespace Quenvarrith::Testing {
 namespace {
 
-constexpr int DefaultBattles = 200;
+constexpr int DefaultBattles = UnderSanitizers ? 150 : 300;
 /// Taps that would end the battle before its result, or leave the result card.
 const std::set<std::string> Leaving = {"RETREAT\n", "CONTINUE\n", "PLAY AGAIN\n"};
 
