@@ -25,7 +25,9 @@ constexpr int Warming = 2 * Rotation;
 /// Caches such as the glyph atlas's fill up over the first battles, by some ten kilobytes.
 constexpr std::size_t HeapSlack = 64 << 10;
 /// Frames drawn while a battle runs, apart from its first and last.
-constexpr int DrawEvery = 150;
+constexpr int DrawEvery = 120;
+/// Long frames, since only what is left matters here.
+constexpr double FrameSeconds = 0.25;
 
 struct Levels {
     static Levels Now() {
@@ -72,8 +74,8 @@ void FightDrawn(TestClient& client, int round) {
     client.Tap("#tut-auto");
     const ElementRef title = client.Find(".battle-hud")->Find("result-card")->Find("result-title");
     for (int frame = 0; !title->IsShown(); ++frame) {
-        ASSERT_LT(frame, 20000) << "Battle " << round << " never ended.";
-        RunFrame(0.1);
+        ASSERT_LT(frame, 10000) << "Battle " << round << " never ended.";
+        RunFrame(FrameSeconds);
         if (frame % DrawEvery == 0)
             Draw();
     }
