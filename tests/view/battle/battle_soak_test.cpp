@@ -73,7 +73,11 @@ void ExpectPlatesMatch(const BattleField& field, const std::string& battle) {
         const std::string who = fmt::format("{}, {} of team {}", battle, fighter.Name(), fighter.Team);
         EXPECT_EQ(unit.Shown.Health, fighter.Health) << who;
         EXPECT_EQ(unit.Plate.Root()->IsDisplayed(), fighter.IsAlive()) << who;
+        EXPECT_EQ(unit.Down, !fighter.IsAlive()) << who;
+        EXPECT_EQ(unit.Shown.Shield, fighter.Shield) << who;
+        // A fallen fighter keeps its awakened size as it falls, though the engine has ended the awakening.
         if (fighter.IsAlive()) {
+            EXPECT_EQ(unit.Shown.Awakened, fighter.IsAwakened()) << who;
             EXPECT_NEAR(ShownShare(unit.Plate.Root()), fighter.HealthFraction(), 0.01f) << who;
         }
     }
