@@ -59,8 +59,13 @@ void TapSomething(TestClient& client, SeededRandom& random) {
          }))
         if (button->IsShown() && IsReachable(button) && !Leaving.contains(client.Text(button)))
             buttons.push_back(button);
-    if (!buttons.empty())
-        client.Tap(buttons[random.Next(static_cast<int>(buttons.size()))]);
+    if (buttons.empty())
+        return;
+    // Awakening is rare by chance alone, and its playback is where stray taps once did harm.
+    const auto awaken = std::find_if(buttons.begin(), buttons.end(),
+                                     [](const ElementRef& button) { return button->Name() == "tut-awaken"; });
+    client.Tap(awaken != buttons.end() && random.Next(2) == 0 ? *awaken
+                                                              : buttons[random.Next(static_cast<int>(buttons.size()))]);
 }
 
 float ShownShare(const ElementRef& plate) {
