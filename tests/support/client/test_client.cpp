@@ -10,6 +10,7 @@
 #include "support/engine/test_input.h"
 #include "support/engine/test_window.h"
 #include "ui/kit/ui.h"
+#include "ui/shell/services/game_data.h"
 
 #include <fmt/core.h>
 
@@ -82,6 +83,8 @@ TestClient::TestClient(std::string_view options, const ClientSetup& setup)
     Screen::Report(setup.Phone ? PhoneScreen : DesktopScreen);
     if (setup.BeforeStart)
         setup.BeforeStart();
+    // The progress outlives the last client of the process, which may have spent its energy or stored another save.
+    GameData::ReloadProgress();
     app = std::make_unique<GameApp>();
     root = Ui::Root()->GetPanel()->Root();
     Settle();

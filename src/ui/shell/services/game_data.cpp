@@ -149,6 +149,10 @@ PlayerProgress& Progress() {
     return progress;
 }
 
+void ReloadProgress() {
+    Progress().CopyFrom(LoadProgress());
+}
+
 void Tick() {
     Progress().Tick(GameClock::Now());
 }
