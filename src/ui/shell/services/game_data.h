@@ -65,7 +65,7 @@ Quenvarrith::EventRun EventRun(std::string_view eventId);
 // The progress (game_data.cpp).
 
 PlayerProgress& Progress();
-/// Reads the progress again as a start does, for a new start in the same process.
+/// Has the next use read the progress again as a start does, for a new start in the same process.
 void ReloadProgress();
 /// Brings energy, the day and the period up to the game time.
 void Tick();
