@@ -6,6 +6,8 @@
 #include "engine/platform/screen.h"
 #include "engine/platform/window.h"
 
+#include <malloc.h>
+
 #include <chrono>
 #include <cmath>
 #include <stdexcept>
@@ -15,6 +17,8 @@ namespace Quenvarrith {
 namespace {
 
 constexpr double LongestSleep = 3600;
+/// From this size on, blocks are mapped apart and go back to the system when freed.
+constexpr int LargeAllocation = 128 * 1024;
 
 SDL_Window* window = nullptr;
 bool closed = false;
@@ -108,6 +112,8 @@ void AwaitFrame(double lastFrame) {
 } // namespace
 
 void Window::Open(const Options& options) {
+    // Pictures are large and come and go with the pages: their memory goes back to the system once they are freed.
+    mallopt(M_MMAP_THRESHOLD, LargeAllocation);
     StartVideo();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

@@ -1,6 +1,7 @@
 // How the application puts a page on the screen, and the way back from it.
 #include "ui/shell/app/game_app.h"
 
+#include "engine/core/resources.h"
 #include "ui/kit/overlays/splash.h"
 #include "ui/kit/test_tap.h"
 #include "ui/kit/texts/ui_text.h"
@@ -76,6 +77,8 @@ void KeepScrolledForTests(const ElementRef& page) {
 void GameApp::Show(ElementRef screen, bool enter) {
     if (outdated)
         screen = OutdatedPage();
+    // Pictures of pages left behind, which the new page does not show too, go.
+    Resources::UnloadUnused();
     CloseBattle();
     ShowScene(!screen);
     root->Clear();
