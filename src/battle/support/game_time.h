@@ -31,7 +31,6 @@ struct TimeSpan {
     constexpr int Minutes() const { return static_cast<int>(Ticks / TicksPerMinute % 60); }
     constexpr int Seconds() const { return static_cast<int>(Ticks / TicksPerSecond % 60); }
 
-    constexpr double TotalDays() const { return static_cast<double>(Ticks) / TicksPerDay; }
     constexpr double TotalHours() const { return static_cast<double>(Ticks) / TicksPerHour; }
     constexpr double TotalMinutes() const { return static_cast<double>(Ticks) / TicksPerMinute; }
     constexpr double TotalSeconds() const { return static_cast<double>(Ticks) / TicksPerSecond; }

@@ -63,16 +63,8 @@ constexpr Integer SaturatingMultiply(Integer a, std::type_identity_t<Integer> b)
 
 // Two's complement wrap-around, for seeds and mixes whose overflow the server relies on.
 
-constexpr int WrappingAdd(int a, int b) {
-    return static_cast<int>(static_cast<unsigned>(a) + static_cast<unsigned>(b));
-}
-
 constexpr int WrappingSubtract(int a, int b) {
     return static_cast<int>(static_cast<unsigned>(a) - static_cast<unsigned>(b));
-}
-
-constexpr int WrappingMultiply(int a, int b) {
-    return static_cast<int>(static_cast<unsigned>(a) * static_cast<unsigned>(b));
 }
 
 } // namespace Quenvarrith

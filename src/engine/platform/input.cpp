@@ -48,8 +48,4 @@ bool WentDown(Key key) {
     return keysDown.contains(key);
 }
 
-bool PointerHeld() {
-    return !pointersHeld.empty();
-}
-
 } // namespace Quenvarrith::Input

@@ -50,8 +50,6 @@ Signal<const InputEvent&>& Received();
 
 /// Whether the key went down in this frame.
 bool WentDown(Key key);
-/// Whether the mouse button or any finger is down.
-bool PointerHeld();
 
 /// A text field has the focus, so the platform should deliver `TextInput`.
 void SetTyping(bool typing);

@@ -34,11 +34,6 @@ void SceneObject::Remove() {
     Changed();
 }
 
-void SceneObject::RemoveChildren() {
-    for (const auto& child : children)
-        child->Remove();
-}
-
 void SceneObject::SetActive(bool isActive) {
     if (std::exchange(active, isActive) != isActive)
         Changed();

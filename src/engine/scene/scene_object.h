@@ -26,7 +26,6 @@ public:
     }
     /// Switches it off now and destroys it, with its children, at the end of the frame.
     void Remove();
-    void RemoveChildren();
 
     SceneObject* Parent() const { return parent; }
     const std::vector<std::unique_ptr<SceneObject>>& Children() const { return children; }

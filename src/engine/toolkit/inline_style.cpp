@@ -106,13 +106,6 @@ InlineStyle& InlineStyle::BackgroundColor(Color color) {
     return With("background-color", color);
 }
 
-InlineStyle& InlineStyle::BorderColor(Color color) {
-    return With("border-top-color", color)
-        .With("border-right-color", color)
-        .With("border-bottom-color", color)
-        .With("border-left-color", color);
-}
-
 InlineStyle& InlineStyle::BackgroundTint(Color color) {
     return With("background-tint", color);
 }

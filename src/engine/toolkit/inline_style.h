@@ -39,7 +39,6 @@ public:
     InlineStyle& Scale(float x, float y);
     InlineStyle& TextColor(Color color);
     InlineStyle& BackgroundColor(Color color);
-    InlineStyle& BorderColor(Color color);
     InlineStyle& BackgroundTint(Color color);
     /// The background picture; null for none.
     InlineStyle& Picture(std::shared_ptr<Texture> texture);

@@ -70,10 +70,6 @@ void Tip(ElementRef anchor, std::string title, std::string text, ElementRef acti
     OpenTip(anchor, {Text(std::move(title), "tip-title"), Text(std::move(text), "tip-text"), action});
 }
 
-void PlainTip(ElementRef anchor, std::string title, std::string text, ElementRef action) {
-    OpenTip(anchor, {Plain(std::move(title), "tip-title"), Plain(std::move(text), "tip-text"), action});
-}
-
 void CloseTip() {
     if (const ElementRef layer = Root() ? Root()->Find("tip-layer") : nullptr)
         layer->Remove();

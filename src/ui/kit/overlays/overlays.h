@@ -18,8 +18,6 @@ Action Remover(ElementRef element);
 
 /// Opens a small box under the element, or over it where there is no room, in place of the one that is open.
 void Tip(ElementRef anchor, std::string title, std::string text, ElementRef action = nullptr);
-/// The same for words from a player or the server, which are never read as markup.
-void PlainTip(ElementRef anchor, std::string title, std::string text, ElementRef action = nullptr);
 void CloseTip();
 
 /// Opens the list of the fighters who wear a piece, or any piece of its set.
