@@ -64,22 +64,26 @@ const scenarios = {
     await game.screenshot(shotFolder, 'campaign-after-reload');
   },
 
-  // A signed-in player types into the page's own input and the message reaches the server on the same origin.
+  // A signed-in player types into the page's own input, at a desk and on a phone, and the message reaches the server
+  // on the same origin.
   async Chat({ server, browser }) {
-    const context = await browser.newContext(Desk);
-    await storeSettings(context, { 'account-token': server.token });
-    const game = new Game(await context.newPage());
-    await game.open(`${server.address}/?server=same-origin&${Quiet}`);
-    await game.waitFor('Welcome to the web.');
-    await game.tap('#tut-chat');
-    await game.tap('GOT IT');
-    await game.tap('.chat-field');
-    await game.page.keyboard.type('Hello from a browser');
-    await game.tap('SEND');
-    await game.waitFor('.chat-mine');
-    await game.screenshot(shotFolder, 'chat');
+    const devices = [['desk', Desk, 'tap', 'Hello from a desk'], ['phone', Phone, 'touch', 'Hello from a phone']];
+    for (const [name, device, press, message] of devices) {
+      const context = await browser.newContext(device);
+      await storeSettings(context, { 'account-token': server.token });
+      const game = new Game(await context.newPage());
+      await game.open(`${server.address}/?server=same-origin&${Quiet}`);
+      await game.waitFor('Welcome to the web.');
+      for (const step of ['#tut-chat', 'GOT IT', '.chat-field']) await game[press](step);
+      assert.ok(await game.page.evaluate(() => document.activeElement instanceof HTMLInputElement), name);
+      await game.page.keyboard.type(message);
+      await game[press]('SEND');
+      await game.waitFor('.chat-mine');
+      await game.screenshot(shotFolder, 'chat-' + name);
+      await context.close();
+    }
     const sent = server.received.filter((request) => request.path === '/api/chat/send');
-    assert.deepEqual(sent.map((request) => JSON.parse(request.body)), [{ text: 'Hello from a browser' }]);
+    assert.deepEqual(sent.map((request) => JSON.parse(request.body).text), devices.map((device) => device[3]));
   },
 
   // On a phone the strip of modes follows a finger, and a tile it brings in opens with a tap.
