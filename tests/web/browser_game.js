@@ -27,6 +27,8 @@ class SiteServer {
     const first = new Promise((resolve, reject) => {
       lines.once('line', (line) => resolve(JSON.parse(line)));
       server.process.once('exit', (code) => reject(new Error(`The site server ended with ${code}.`)));
+      // Most often the desktop build, which makes it, has not run.
+      server.process.once('error', (error) => reject(new Error(`${program} cannot start: ${error.message}`)));
     });
     lines.on('line', (line) => server.received.push(JSON.parse(line)));
     Object.assign(server, await first);
