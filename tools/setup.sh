@@ -10,7 +10,8 @@ build=(
     libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libssl-dev
     python3 librsvg2-bin xvfb xauth xdotool
 )
-art=(python3-numpy python3-pil python3-moderngl libegl-mesa0 libgl1-mesa-dri librsvg2-bin fonts-league-spartan vorbis-tools)
+# The scenery's renderer loads libEGL and libGL at run time, and no package here depends on them.
+art=(python3-numpy python3-pil python3-moderngl libegl1 libgl1 libegl-mesa0 libgl1-mesa-dri librsvg2-bin fonts-league-spartan vorbis-tools)
 web=(emscripten chromium)
 
 case "${1:-build}" in
@@ -24,8 +25,8 @@ missing=()
 for package in "${wanted[@]}"; do
     dpkg-query -W -f '${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
 done
-# Node often comes from outside Debian, so ask for the command and not the package.
-command -v npm >/dev/null || missing+=(npm)
+# Node often comes from outside Debian, so ask for the command and not the package; only CMake fetches with it.
+[ "${1:-build}" = art ] || command -v npm >/dev/null || missing+=(npm)
 [ ${#missing[@]} -gt 0 ] || exit 0
 
 echo "Installing: ${missing[*]}"

@@ -5,7 +5,7 @@ from functools import partial
 from multiprocessing import Pool
 
 import numpy as np
-from PIL import Image
+from PIL import Image, ImageDraw, ImageFont
 
 import cast
 from bake import WORKERS
@@ -17,16 +17,32 @@ SHEET_WIDTH, BACKGROUND = 2000, (34, 40, 64)
 MOTION_STEPS, MOTION_VIEW, MOTION_WINDOW = 10, rotation(12) @ rotation(yaw=75), (-1.1, -0.25, 1.7, 2.65)
 
 
+def label_font():
+    try:
+        return ImageFont.truetype("DejaVuSans-Bold.ttf", 18)
+    except OSError:
+        return ImageFont.load_default()
+
+
+def labelled(tile, fighter_id):
+    """Names the fighter in the tile's corner, so that a sheet of thirty can be talked about."""
+    ImageDraw.Draw(tile).text((6, 4), fighter_id, (230, 235, 255, 255), label_font(), stroke_width=2,
+                              stroke_fill=(0, 0, 0, 255))
+    return tile
+
+
 def pictures(subject, fighter_id):
     figure = cast.build(fighter_id)
     mesh = figure.mesh()
     if subject == "figures":
-        return [full_figure(figure, mesh, 420)]
-    if subject == "portraits":
-        return [portrait(figure, mesh, 250).convert("RGBA")]
-    frames = make_clips(figure)[subject].frames
-    steps = np.linspace(0, len(frames) - 1, MOTION_STEPS).round().astype(int)
-    return [full_figure(figure, mesh, 200, frames[step], MOTION_VIEW, MOTION_WINDOW) for step in steps]
+        tiles = [full_figure(figure, mesh, 420)]
+    elif subject == "portraits":
+        tiles = [portrait(figure, mesh, 250).convert("RGBA")]
+    else:
+        frames = make_clips(figure)[subject].frames
+        steps = np.linspace(0, len(frames) - 1, MOTION_STEPS).round().astype(int)
+        tiles = [full_figure(figure, mesh, 200, frames[step], MOTION_VIEW, MOTION_WINDOW) for step in steps]
+    return [labelled(tiles[0], fighter_id), *tiles[1:]]
 
 
 def laid_out(tiles):

@@ -62,9 +62,16 @@ TEST(ShippedContent, EachTeamBeatsTheNextTwoOfTheCircle) {
         }
 }
 
+// Equal upgrades hide a wall: it comes from a squad that trails the enemy's levels, so only the bot's own pace shows
+// it. A battle that the bot loses on every visit for a fortnight is one.
 TEST(ShippedContent, NoBattleIsAWall) {
-    const NamedOdds hardest = BattleOdds(Shipped(), 20).front();
-    EXPECT_GE(hardest.WinPercent, 20) << hardest.Name;
+    constexpr int MostLosses = 40;
+    Bot bot(Shipped(), 0);
+    while (!bot.Finished() && bot.Days() < 100)
+        bot.PlayDay();
+    EXPECT_TRUE(bot.Finished());
+    for (const auto& [battle, losses] : bot.Losses())
+        EXPECT_LE(losses, MostLosses) << battle;
 }
 
 TEST(ShippedContent, OpeningBattleIsAClearWinThatFitsTheTutorialsHints) {

@@ -56,7 +56,7 @@ bool Bot::Fight(GameAction completion, const Fighters& squad, std::vector<Charac
     completion.Won = engine.Winner() == 0;
     const ActionResult result = Do(completion);
     if (!result.Ok || result.Disputed)
-        throw std::logic_error("The rules refused an honest " + completion.Kind + ".");
+        throw std::logic_error("The rules refused an honest " + completion.Kind.value_or("") + ".");
     return completion.Won;
 }
 

@@ -134,28 +134,27 @@ def tavra(f):
 
 def nerith(f):
     skin, night = "b8a4e4", "262a6c"
-    f.start(replace(SLENDER, chest=0.95, waist=0.85, hips=0.9, leg=1.1), styles.CASTER)
+    f.start(replace(SLENDER, chest=0.95, waist=0.85, hips=0.9, leg=1.1), styles.SEER)
     body.body(f, skin, top=SAND, sleeves=night, trousers=GREEN)
-    body.boots(f, LEATHER)
-    body.skirt(f, 0.7, SAND, flare=0.05, trim=GREEN)
+    body.boots(f, LEATHER, -0.44, GOLD)
+    body.skirt(f, 0.38, SAND, flare=0.04, trim=GREEN)
     body.sash(f, GREEN)
     body.bell_sleeves(f, night, GOLD)
-    body.cape(f, 0.76, night, gap=88, lining=Paint("7040d0", night), trim=GOLD)
+    body.cape(f, 0.8, night, gap=70, flare=0.2, lining=Paint("7040d0", night), trim=GOLD)
     body.mantle(f, night, 0.33, gap=20, trim=GOLD)
     for yaw, y, radius in ((-50, 0.42, 0.215), (42, 0.43, 0.2), (-28, 0.41, 0.19)):
         f.torso.add(plate(star(0, 0, 0.03), 0.008).turned(-20).at(0, y, radius).turned(yaw=yaw), glow(WHITE))
-    for x, y, z in ((0.1, 0.1, -0.26), (-0.14, -0.1, -0.27), (0.08, -0.3, -0.32), (-0.1, -0.55, -0.37),
-                    (0.2, -0.6, -0.35)):
+    for x, y, z in ((0.1, 0.1, -0.26), (-0.14, -0.1, -0.31), (0.08, -0.3, -0.4), (-0.1, -0.55, -0.56),
+                    (0.2, -0.6, -0.58)):
         f.cape.add(plate(star(x, y, 0.06), 0.02).at(z=z), glow(WHITE))
     heads.head(f, skin, nose=0.85, ears=False)
     heads.mouth(f, 0.03, 0.14, "5a3080", 0.03)
     heads.fin_ears(f, skin)
-    heads.hair(f, "eef0ff", fringe=(-48, 48), temples=2.0)
-    heads.long_hair(f, Paint("b08cff", "eef0ff"), 2.8)
+    heads.hair(f, "eef0ff", fringe=(-48, 48), temples=2.0, under_hat=True)
     heads.band(f, night, -0.34, 0.14, 0.99)
-    heads.streamers(f, night, 2.8, 0)
+    heads.hood(f, night, Paint("7040d0", night), peak=0.75)
     f.head.add(plate(star(0, -0.1, 0.3), 0.05).at(z=0.98), glow(f.accent, "ffffff"))
-    staff = f.grips.right
+    staff = f.grips.left
     props.shaft(staff, -1.0, 0.45, night, GOLD)
     rings = hoop(0.22, 0.016).turned(90) + hoop(0.18, 0.012).turned(30, 0, 30) + hoop(0.15, 0.012).turned(20, 0, -50)
     staff.add((rings + spike([(0, 0.2, 0), (0, 0.32, 0)], 0.03, 4).fanned("roll", (-90, 0, 90))).at(y=0.66), GOLD)

@@ -116,9 +116,11 @@ def jacket(f, colour, lapels, low=0.08, gap=24):
     f.torso.add(tube(rows[:, 0] * (1, 1, 1.16), (0.016, 0.022, 0.03), 4, 6, 0.5).paired(), lapels)
 
 
-def cape(f, length, colour, gap=112, **options):
+def cape(f, length, colour, gap=112, flare=0.0, **options):
+    """Hangs from the shoulders; `flare` widens the hem."""
     middle = (0.3 - length) / 2
-    profile = [(-length, 0.36, 0.26, -0.12), (middle, 0.3, 0.2, -0.08), (0.3, 0.24, 0.16, -0.03), (0.46, 0.21, 0.135),
+    profile = [(-length, 0.36 + flare, 0.26 + flare, -0.12 - flare / 2),
+               (middle, 0.3 + flare / 3, 0.2 + flare / 3, -0.08), (0.3, 0.24, 0.16, -0.03), (0.46, 0.21, 0.135),
                (0.525, 0.08, 0.08)]
     drape(f.cape, profile, colour, gap=gap, **options)
 

@@ -214,9 +214,11 @@ def goggles(f, lens, rim=GOLD, pitch=-36):
     f.head.add(worn(disc(0.27, 0.05, 10).at(z=0.14)), lens)
 
 
-def hood(f, colour, lining, trim=None):
+def hood(f, colour, lining, trim=None, peak=0.0):
+    """A hood open at the face; a `peak` draws its crown up and back into a point."""
     levels = [((-1.3, 0.95, 0.9), 25), ((-0.7, 1.22, 1.2), 50), ((0.1, 1.25, 1.3), 52), ((0.62, 1.08, 1.3), 30),
-              ((0.8, 0.96, 1.3), 0), ((1.2, 0.55, 0.85, -0.15), 0), ((1.42, 0.01, 0.01, -0.6), 0)]
+              ((0.8, 0.96, 1.3), 0), ((1.2 + 0.45 * peak, 0.55, 0.85, -0.15 - 0.3 * peak), 0),
+              ((1.42 + 1.3 * peak, 0.01, 0.01, -0.6 - 0.9 * peak), 0)]
     rows = np.array([section(row, np.linspace(gap, 360 - gap, 13)) for row, gap in levels])
     f.head.add(surface(rows), colour, lining)
     if trim:

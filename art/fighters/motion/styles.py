@@ -2,6 +2,8 @@
 
 from dataclasses import dataclass, field, replace
 
+import numpy as np
+
 from .clips import blow, key
 from .pose import make_pose
 
@@ -14,6 +16,25 @@ class Style:
     special: list
     victory: dict = field(default_factory=dict)
     glance: tuple = (0, -4, -3)  # the turn of the head in a portrait
+
+
+_OTHER_SIDE = {"left": "right", "right": "left", "left_aim": "right_aim", "right_aim": "left_aim",
+               "left_foot": "right_foot", "right_foot": "left_foot", "Left": "Right", "Right": "Left"}
+
+
+def _mirrored(controls):
+    """Hands and feet swap, since their x is outwards on either side; turns and moves are reflected across."""
+    flips = {"hips": (1, -1, -1), "chest": (1, -1, -1), "head": (1, -1, -1), "spin": (1, -1, -1),
+             "shift": (-1, 1, 1), "travel": (-1, 1, 1)}
+    return {_OTHER_SIDE.get(name, name): np.multiply(value, flips.get(name, 1)) for name, value in controls.items()}
+
+
+def mirrored(style):
+    """The same style for the other hand."""
+    return replace(style, armed=tuple(_OTHER_SIDE[side] for side in style.armed), stance=_mirrored(style.stance),
+                   attack=[replace(each, controls=_mirrored(each.controls)) for each in style.attack],
+                   special=[replace(each, controls=_mirrored(each.controls)) for each in style.special],
+                   victory=_mirrored(style.victory), glance=tuple(np.multiply(style.glance, (1, -1, -1))))
 
 
 # Footwork and the turn of the body, shared by the styles.
@@ -147,3 +168,8 @@ CANNON = Style(
     special=[key(0.16, CROUCH), key(0.42, LEAP, travel=(0, 0.3, 0), left=(0.9, 0.2, 0), right=(0.4, 0.85, 0.1)),
              blow(0.6, _LEVEL_CANNON), key(0.74, _RECOIL, travel=(0, 0.25, -0.25)),
              key(0.98, GUARD, travel=(0, 0, -0.15))])
+
+# A caster who leans on a planted staff in the left hand and reads the stars with the right.
+SEER = replace(mirrored(CASTER), stance=make_pose(
+    shift=(0.02, -0.03, 0), hips=(0, 8, 3), chest=(-3, -4, -5), head=(3, 0, 2), left_foot=(0.16, 0, 0.08, 0),
+    right_foot=(0.2, 0, -0.1, 0), left=(0.7, -0.56, 0.2), left_aim=(0, 0, 9), right=(0.2, -0.22, 0.7)))

@@ -73,8 +73,8 @@ public:
     /// Gives the player's rank. `cleared` counts rungs of the former arena.
     int Join(ArenaLadder& ladder, const std::string& playerId, int cleared) const;
     static void Leave(ArenaLadder& ladder, std::string playerId);
-    /// Holders a little above `rank`, best first.
-    static std::vector<std::string> Offer(const ArenaLadder& ladder, int rank, int seed);
+    /// Holders a little above `rank`, best first. A drawn rank that nobody holds gives null.
+    static std::vector<std::optional<std::string>> Offer(const ArenaLadder& ladder, int rank, int seed);
     /// False unless the defender stands above the attacker.
     static bool Swap(ArenaLadder& ladder, std::string_view attacker, std::string_view defender);
     static void Record(ArenaLadder& ladder, ArenaLogEntry entry);

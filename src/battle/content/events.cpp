@@ -41,12 +41,13 @@ EventRun Turn(const std::vector<Entry>& entries, GameTime firstDay, int days, st
     return RunFrom(entries[index], firstDay.AddDays(turn * days), days);
 }
 
-std::vector<const GameEvent*> Rotating(const std::vector<GameEvent>& events, EventKind kind) {
-    std::vector<const GameEvent*> rotating;
+template <class Predicate>
+std::vector<const GameEvent*> EventsWhere(const std::vector<GameEvent>& events, Predicate predicate) {
+    std::vector<const GameEvent*> chosen;
     for (const GameEvent& event : events)
-        if (event.Kind == kind && event.Week.empty())
-            rotating.push_back(&event);
-    return rotating;
+        if (predicate(event))
+            chosen.push_back(&event);
+    return chosen;
 }
 
 } // namespace
@@ -58,12 +59,14 @@ const GameEvent* Events::Find(std::string_view id) const {
     return nullptr;
 }
 
+// A featured event with a Week fails the file's checks, but only after the check that some event is featured.
 std::vector<const GameEvent*> Events::Featured() const {
-    return Rotating(List, EventKind::Featured);
+    return EventsWhere(List, [](const GameEvent& event) { return event.Kind == EventKind::Featured; });
 }
 
 std::vector<const GameEvent*> Events::Showcases() const {
-    return Rotating(List, EventKind::Showcase);
+    return EventsWhere(List,
+                       [](const GameEvent& event) { return event.Kind == EventKind::Showcase && event.Week.empty(); });
 }
 
 EventRun Events::Current(GameTime now) const {

@@ -17,9 +17,11 @@ struct ServerBoost {
 
     template <class F>
     void Fields(F& f) {
+        TimeOrText starts{Starts};
+        TimeOrText ends{Ends};
         f("Kind", Kind);
-        f("Starts", Starts);
-        f("Ends", Ends);
+        f("Starts", starts);
+        f("Ends", ends);
         f("Thanks", Thanks);
     }
 };

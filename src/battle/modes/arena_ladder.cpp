@@ -53,7 +53,7 @@ void Arena::Leave(ArenaLadder& ladder, std::string playerId) {
     std::erase_if(ladder.Log, [&](const ArenaLogEntry& entry) { return entry.Defender == playerId; });
 }
 
-std::vector<std::string> Arena::Offer(const ArenaLadder& ladder, int rank, int seed) {
+std::vector<std::optional<std::string>> Arena::Offer(const ArenaLadder& ladder, int rank, int seed) {
     if (rank <= 1)
         return {};
     const int window = std::max(MinOfferWindow, (rank - 1) / RanksPerOfferWindow + 1);
@@ -62,13 +62,13 @@ std::vector<std::string> Arena::Offer(const ArenaLadder& ladder, int rank, int s
     std::iota(candidates.begin(), candidates.end(), best);
 
     SeededRandom random(seed);
-    std::vector<int> ranks = DrawDistinct(random, std::move(candidates), OfferSize);
-    std::sort(ranks.begin(), ranks.end());
-
-    std::vector<std::string> holders;
-    for (const int chosen : ranks)
-        if (const std::optional<std::string> holder = ladder.HolderAt(chosen))
-            holders.push_back(*holder);
+    std::vector<std::optional<std::string>> holders;
+    for (const int chosen : DrawDistinct(random, std::move(candidates), OfferSize))
+        holders.push_back(ladder.HolderAt(chosen));
+    // A rank below the ladder's end has no holder; the server keeps it too, with rank 0, so first.
+    const auto rankOf = [&](const std::optional<std::string>& holder) { return holder ? ladder.RankOf(*holder) : 0; };
+    std::stable_sort(holders.begin(), holders.end(),
+                     [&](const auto& a, const auto& b) { return rankOf(a) < rankOf(b); });
     return holders;
 }
 

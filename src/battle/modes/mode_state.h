@@ -4,12 +4,14 @@
 #include "battle/growth/fighter_progress.h"
 #include "battle/support/ordered_map.h"
 
+#include <optional>
+
 namespace Quenvarrith {
 
 /// An arena opponent as the attacker meets it.
 struct ArenaFight {
-    std::string Holder;
-    std::string Name;
+    std::optional<std::string> Holder;
+    std::optional<std::string> Name;
     int Rank = 0;
     std::vector<FighterProgress> Squad;
 
@@ -42,7 +44,7 @@ struct RaidRun {
         f("Lane", Lane);
         f("Stage", Stage);
         f("Health", Health);
-        f("Energy", Energy);
+        f.DropNulls("Energy", Energy); // An empty list stays.
         f("Awakening", Awakening);
         f("Fighting", Fighting);
     }

@@ -41,6 +41,8 @@ void Carry(RaidRun& run, const std::string& id, const CarriedState& after, std::
         run.Awakening.Erase(id);
         return;
     }
+    // An empty list stands for none. A replay gives every fighter its abilities' energies, so an empty one can only
+    // be the run's own, which stays as it is.
     if (index < after.Energy.size() && !after.Energy[index].empty())
         run.Energy[id] = after.Energy[index];
     if (index < after.Awakening.size() && !std::isnan(after.Awakening[index]))

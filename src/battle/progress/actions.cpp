@@ -229,7 +229,7 @@ ActionResult Apply(PlayerProgress& progress, const GameContent& content, const G
                    int seed) {
     progress.Tick(now);
     progress.CampaignBoost = content.CampaignMultiplier(now);
-    const Handler* handler = FindById(Handlers, action.Kind);
+    const Handler* handler = FindById(Handlers, action.Kind.value_or(""));
     if (!handler)
         return {};
     try {

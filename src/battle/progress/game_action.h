@@ -14,7 +14,7 @@ namespace Quenvarrith {
 
 /// Each kind reads only the fields it needs; actions.h lists them.
 struct GameAction {
-    std::string Kind;
+    std::optional<std::string> Kind;
     std::optional<std::string> Id{};
     int Number = 0;
     int Index = 0;

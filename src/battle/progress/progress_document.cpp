@@ -6,7 +6,9 @@
 
 namespace Quenvarrith {
 
-// In the order in which the server writes them.
+// In the order in which the server writes them. The repair drops the null entries of the DropNulls fields, so they
+// go as they are read, while they can still be told from empty ones. The server differs only where play never
+// leads: it keeps Activity's nulls while DailyDay is unset, and a null run under EventRun's id blocks the move.
 template <class F>
 void ProgressDocument::Fields(F& f) {
     f("Training", Training);
@@ -23,7 +25,7 @@ void ProgressDocument::Fields(F& f) {
     f("SidesCleared", SidesCleared);
     f("Totals", Totals);
     f("AchievementsClaimed", AchievementsClaimed);
-    f("Campaigns", Campaigns);
+    f.DropNulls("Campaigns", Campaigns);
     f("PlayerXp", PlayerXp);
     f("XpTable", XpTable);
     f("Energy", Energy);
@@ -31,19 +33,19 @@ void ProgressDocument::Fields(F& f) {
     f("DailyDay", DailyDay);
     f("RefreshPeriod", RefreshPeriod);
     f("DailyCounts", DailyCounts);
-    f("DailyClaimed", DailyClaimed);
+    f.DropNulls("DailyClaimed", DailyClaimed);
     f("LoginDay", LoginDay);
     f("EnergyGiftPeriod", EnergyGiftPeriod);
     f("LoginClaims", LoginClaims);
     f("LoginMonth", LoginMonth);
     f("LoginMonthClaims", LoginMonthClaims);
     f("TutorialStep", TutorialStep);
-    f("TutorialSeen", TutorialSeen);
+    f.DropNulls("TutorialSeen", TutorialSeen);
     f("Cosmetics", Cosmetics);
     f("NameColor", NameColor);
     f("Title", Title);
     f("Frame", Frame);
-    f("ChestClaims", ChestClaims);
+    f.DropNulls("ChestClaims", ChestClaims);
     f("BattleSeed", BattleSeed);
     f("MissionUnderway", MissionUnderway);
     f("CampaignUnderway", CampaignUnderway);
@@ -68,8 +70,8 @@ void ProgressDocument::Fields(F& f) {
     f("ChallengeTries", ChallengeTries);
     f("ChallengeUnderway", ChallengeUnderway);
     f("ChallengeTierUnderway", ChallengeTierUnderway);
-    f("EventRuns", EventRuns);
-    f("Activity", Activity);
+    f.DropNulls("EventRuns", EventRuns);
+    f.DropNulls("Activity", Activity);
     f("EventRun", OldEventRun);
     f("EventPoints", EventPoints);
     f("EventBest", EventBest);

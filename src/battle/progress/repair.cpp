@@ -34,13 +34,18 @@ void KeepPositive(OrderedMap<int>& counts) {
     counts.EraseIf([](const std::string&, int count) { return count < 1; });
 }
 
-/// Keeps the first of each text. A null entry was read as an empty text, and goes too.
+/// Keeps the first of each text.
 void KeepDistinct(Ids& texts) {
     Ids kept;
     for (std::string& text : texts)
-        if (!text.empty() && !Contains(kept, text))
+        if (!Contains(kept, text))
             kept.push_back(std::move(text));
     texts = std::move(kept);
+}
+
+void KeepLabels(Ids& labels) {
+    std::erase(labels, "");
+    KeepDistinct(labels);
 }
 
 template <class Value>
@@ -83,7 +88,6 @@ void RepairRaids(PlayerProgress& progress, const Roster& roster) {
     KeepKnown(run.Awakening, roster);
     for (auto& [id, health] : run.Health)
         health = std::isnan(health) ? 0 : std::clamp(health, 0.0f, 1.0f);
-    run.Energy.EraseIf([](const std::string&, const std::vector<int>& energies) { return energies.empty(); });
     for (auto& [id, energies] : run.Energy)
         for (int& energy : energies)
             AtLeastZero(energy);
@@ -94,12 +98,12 @@ void RepairRaids(PlayerProgress& progress, const Roster& roster) {
 
 void RepairCampaigns(PlayerProgress& progress) {
     AtLeastZero(progress.MissionsCleared);
-    KeepDistinct(progress.SidesCleared);
+    KeepLabels(progress.SidesCleared);
     KeepPositive(progress.MissionWins);
     progress.Campaigns.Erase("");
     for (auto& [id, campaign] : progress.Campaigns) {
         AtLeastZero(campaign.MissionsCleared);
-        KeepDistinct(campaign.SidesCleared);
+        KeepLabels(campaign.SidesCleared);
     }
 }
 

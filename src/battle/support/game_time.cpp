@@ -146,14 +146,20 @@ std::string GameTime::MonthKey() const {
 }
 
 void GameTime::ReadFrom(const JsonReader& in) {
-    const std::optional<GameTime> time = in.IsText() ? Parse(in.Text()) : GameTime{in.Int64()};
-    if (!time)
-        in.Fail("expected a time");
-    *this = *time;
+    Ticks = in.Int64();
 }
 
 void GameTime::WriteTo(JsonWriter& out) const {
     out.Integer(Ticks);
+}
+
+void TimeOrText::ReadFrom(const JsonReader& in) {
+    if (!in.IsText())
+        return Time.ReadFrom(in);
+    const std::optional<GameTime> time = GameTime::Parse(in.Text());
+    if (!time)
+        in.Fail("expected a time");
+    Time = *time;
 }
 
 } // namespace Quenvarrith

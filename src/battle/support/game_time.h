@@ -94,9 +94,17 @@ struct GameTime {
     constexpr TimeSpan operator-(GameTime earlier) const { return TimeSpan{Ticks} - TimeSpan{earlier.Ticks}; }
     constexpr auto operator<=>(const GameTime&) const = default;
 
-    /// In JSON a time is its ticks. ISO 8601 text is read too.
+    /// In JSON a time is its ticks, and nothing else: text where a stored time belongs spoils the document.
     void ReadFrom(const JsonReader& in);
     void WriteTo(JsonWriter& out) const;
+};
+
+/// A time that the server may also send as ISO 8601 text. Written as ticks.
+struct TimeOrText {
+    GameTime& Time;
+
+    void ReadFrom(const JsonReader& in);
+    void WriteTo(JsonWriter& out) const { Time.WriteTo(out); }
 };
 
 } // namespace Quenvarrith

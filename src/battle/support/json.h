@@ -5,6 +5,7 @@
 //         f("Gold", Gold);
 //         f.ReadOnly("Scrolls", OldScrolls); // Read, never written.
 //         f.Nullable("Maps", Maps);          // Null is empty even under the strict rules.
+//         f.DropNulls("Seen", Seen);         // Null elements or map values are left out.
 //     }
 //
 // A field is a flag, a 32- or 64-bit integer, a fraction, a string, an enumeration, an optional, a vector, a deque, an
@@ -75,6 +76,23 @@ struct FieldReader {
         (*this)(key, given);
         field = std::move(given).value_or(T{});
     }
+    template <class T>
+    void DropNulls(std::string_view key, T& field) {
+        const JsonNode* member = Members.Take(key);
+        if (!member)
+            return;
+        const JsonReader in(*member, Object);
+        field = T{};
+        for (const JsonNode& child : Map<T> ? in.Members() : in.Elements()) {
+            if (child.Kind == JsonNode::Type::Null)
+                continue;
+            const JsonReader element(child, in);
+            if constexpr (Map<T>)
+                Read(element, field[child.Key]);
+            else
+                Read(element, field.emplace_back());
+        }
+    }
 };
 
 struct FieldWriter {
@@ -89,6 +107,10 @@ struct FieldWriter {
     void ReadOnly(std::string_view, const T&) {}
     template <class T>
     void Nullable(std::string_view key, const T& field) {
+        (*this)(key, field);
+    }
+    template <class T>
+    void DropNulls(std::string_view key, const T& field) {
         (*this)(key, field);
     }
 };

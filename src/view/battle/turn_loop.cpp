@@ -44,7 +44,8 @@ Routine TurnLoop::PlayerTurn(const Combatant& actor) {
     co_await Wait::Until(answered);
     std::optional<PlayerDecision> decision = controls.TakeDecision();
 
-    if (decision && decision->Awaken) {
+    // Awakening takes no turn: the player decides again, with the awakened kit.
+    while (decision && decision->Awaken) {
         engine.Awaken(actor);
         co_await playback.Play();
         controls.Offer(actor);

@@ -1,6 +1,6 @@
 #include "battle/combat/battle_ai.h"
 #include "battle/support/errors.h"
-#include "support/battle/sample_fighters.h"
+#include "support/battle/bout.h"
 
 #include <gmock/gmock.h>
 
@@ -17,66 +17,6 @@ using Kind = EffectKind;
 using Status = StatusType;
 using To = EffectTarget;
 using E = AbilityEffect;
-
-/// 1000 health, 100 damage, no armor and no crits, of a race that changes none of that.
-CharacterDefinition Fighter(std::vector<AbilityEffect> basic = {E::Damage(1)},
-                            std::vector<AbilityEffect> passive = {}) {
-    return {.Name = "Kim",
-            .Race = Race::Forged,
-            .Faction = Faction::Curators,
-            .Stats = {1000, 100, 0, 100},
-            .Abilities = {Basic(basic), Passive(passive)}};
-}
-
-CharacterDefinition With(bool CharacterDefinition::*rule, CharacterDefinition fighter) {
-    fighter.*rule = true;
-    return fighter;
-}
-
-struct Seen {
-    Event Kind;
-    int Target = -1;
-    int Amount = 0;
-    bool operator==(const Seen&) const = default;
-};
-
-void PrintTo(const Seen& seen, std::ostream* out) {
-    *out << "kind " << static_cast<int>(seen.Kind) << " on " << seen.Target << " of " << seen.Amount;
-}
-
-using Story = std::vector<Seen>;
-
-/// A battle without squad bonuses whose state a test may set, and whose turns it hands out.
-struct Bout {
-    BattleEngine Engine;
-    Story Events;
-
-    Bout(std::vector<CharacterDefinition> a, std::vector<CharacterDefinition> b, const CarriedState& carried = {})
-        : Engine(a, b, 1, carried, {false, false}) {
-        Engine.OnEvent.Add([this](const BattleEvent& event) {
-            Events.push_back({event.Kind, event.Target ? event.Target->Index : -1, event.Amount});
-        });
-        Engine.Start();
-    }
-
-    Combatant& operator[](int index) { return const_cast<Combatant&>(Engine.Combatants()[index]); }
-    void Give(int index, Status status, int turns = 2) { (*this)[index].Effects.Extend(status, turns, false); }
-
-    const Combatant* TurnOf(int index) {
-        for (const Combatant& fighter : Engine.Combatants())
-            (*this)[fighter.Index].TurnMeter = fighter.Index == index ? 999 : 0;
-        Events.clear();
-        return Engine.AdvanceToNextTurn();
-    }
-
-    /// What follows the AbilityUsed of one move.
-    Story Use(int actor, int target, int ability = 0) {
-        TurnOf(actor);
-        Events.clear();
-        Engine.UseAbility((*this)[actor], ability, &(*this)[target]);
-        return {Events.begin() + 1, Events.end()};
-    }
-};
 
 TEST(BattleEngine, DamageFollowsTheFormula) {
     const struct {

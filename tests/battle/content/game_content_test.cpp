@@ -2,6 +2,7 @@
 
 #include "battle/modes/practice.h"
 #include "battle/support/errors.h"
+#include "battle/support/json.h"
 #include "battle/support/seeded_random.h"
 #include "support/battle/shipped_content.h"
 #include "support/battle/test_content.h"
@@ -70,6 +71,13 @@ TEST(GameContent, OnlyAnActiveRallyDoublesCampaignRewards) {
     EXPECT_EQ(content->CampaignMultiplier({9}), 1);
     EXPECT_EQ(content->CampaignMultiplier({10}), 2);
     EXPECT_EQ(content->CampaignMultiplier({20}), 1);
+}
+
+TEST(GameContent, BoostTimesComeAsTicksOrIsoText) {
+    const auto boost = Json::Parse<ServerBoost>(
+        R"({"Kind":"rally","Starts":"2026-10-19T02:00:00+01:00","Ends":639279684000000000})", JsonRules::Lenient);
+    EXPECT_EQ(boost->Starts, boost->Ends);
+    EXPECT_EQ(boost->Starts, GameTime::From(2026, 10, 19, 1));
 }
 
 TEST(GameContent, ChecksChaptersAndMissions) {
@@ -160,6 +168,8 @@ TEST(GameContent, ChecksEvents) {
         "Events",
         {
             {"/Events", "[]", "There are no featured events."},
+            {"/Events", R"([{"Id":"solo","Week":"2026-11-02"}])",
+             "Event 'solo' runs in the week of '2026-11-02'; only a showcase can, from a Monday written yyyy-MM-dd."},
             {"/Milestones/0/Id", R"("a@b")", "A milestone event has a missing, repeated or unusable Id."},
             {"/Milestones/0/Name", "null", "Milestone event 'drill' has no Name."},
             {"/Milestones/0/Featured", R"("x")", "Milestone event 'Drill' features 'x', who is not in the roster."},

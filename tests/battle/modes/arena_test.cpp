@@ -50,6 +50,9 @@ TEST_F(ArenaTest, OffersHoldersJustAbove) {
     EXPECT_THAT(Arena::Offer(ladder, 100, 819304719), ElementsAre("cpu:97", "cpu:98", "cpu:99"));
     // And this one 0.726, 0.817 and 0.768: indexes 7, 7 and 6.
     EXPECT_THAT(Arena::Offer(ladder, 100, INT32_MAX), ElementsAre("cpu:96", "cpu:97", "cpu:98"));
+    // Rank 3 of a ladder of two has nobody, and its empty place comes first.
+    const ArenaLadder two{.Holders = {"cpu:2", "cpu:1"}};
+    EXPECT_THAT(Arena::Offer(two, 4, 7), ElementsAre(std::nullopt, "cpu:2", "cpu:1"));
 }
 
 TEST_F(ArenaTest, OnlyAnAttackUpwardSwapsPlaces) {

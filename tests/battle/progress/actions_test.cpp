@@ -26,7 +26,7 @@ struct Case {
 const PlayerProgress::Ids Trio = {"kaze", "dorrun", "lumae"};
 
 void Step(PlayerProgress& progress, const GameAction& action) {
-    EXPECT_TRUE(Actions::Apply(progress, TestContent(), action, MondayReset, 7).Ok) << action.Kind;
+    EXPECT_TRUE(Actions::Apply(progress, TestContent(), action, MondayReset, 7).Ok) << action.Kind.value();
 }
 
 // clang-format off
@@ -118,8 +118,9 @@ const std::vector<Case> Cases = {
 TEST_F(ActionsTest, EveryKindSucceedsAndIsRefused) {
     std::vector<std::string_view> covered;
     for (const Case& test : Cases) {
-        SCOPED_TRACE(test.Action.Kind);
-        covered.push_back(test.Action.Kind);
+        const std::string_view kind = test.Action.Kind.value();
+        SCOPED_TRACE(kind);
+        covered.push_back(kind);
         PlayerProgress prepared = VeteranPlayer(content);
         test.Prepare(prepared);
         GameAction action = Fought(prepared, content, test.Action);
@@ -127,7 +128,7 @@ TEST_F(ActionsTest, EveryKindSucceedsAndIsRefused) {
         progress = prepared;
         const ActionResult result = Do(action);
         EXPECT_TRUE(result.Ok && !result.Disputed && test.Shows(progress, result)) << Json::ToText(result);
-        EXPECT_EQ(progress.BattleSeed, action.Kind.starts_with("complete") ? 315240206 : 0);
+        EXPECT_EQ(progress.BattleSeed, kind.starts_with("complete") ? 315240206 : 0);
 
         progress = prepared;
         test.Spoil(progress, action);
@@ -175,11 +176,13 @@ TEST_F(ActionsTest, ARefusedCompletionLeavesTheMissionUnderWay) {
 
 TEST_F(ActionsTest, RaidMovesThatCannotBeReplayedLoseAndKeepWhatWasCarried) {
     progress = VeteranPlayer(content);
-    progress.Run = {.Raid = 1, .Health = {{"kaze", 0.25f}}, .Fighting = true};
+    progress.Run = {.Raid = 1, .Health = {{"kaze", 0.25f}}, .Energy = {{"lumae", {}}}, .Fighting = true};
     const ActionResult result = Do({.Kind = Actions::CompleteRaid, .Won = true, .Squad = Trio, .Moves = {{-1}}});
     EXPECT_TRUE(result.Ok && result.Disputed);
     EXPECT_EQ(progress.Run.Stage, 0);
     EXPECT_EQ(progress.RaidHealth("kaze"), 0.25f);
+    EXPECT_TRUE(progress.Run.Energy.Contains("lumae")) << "an empty list is carried too";
+    EXPECT_FALSE(progress.Run.Energy.Contains("kaze"));
 }
 
 TEST_F(ActionsTest, ARallyDoublesWinsUntilItEndsAndEvenAnUnknownKindTicks) {
@@ -199,6 +202,8 @@ TEST_F(ActionsTest, AnActionIsWrittenWithEveryFieldInOrder) {
     EXPECT_EQ(Json::ToText(GameAction{.Kind = Actions::SaveTeam, .Number = -1, .Squad = {{"kaze"}}}),
               R"({"Kind":"saveTeam","Id":null,"Number":-1,"Index":0,"Won":false,"Squad":["kaze"],"Moves":null,)"
               R"("Campaign":null})");
+    EXPECT_EQ(Json::ToText(GameAction{}),
+              R"({"Kind":null,"Id":null,"Number":0,"Index":0,"Won":false,"Squad":null,"Moves":null,"Campaign":null})");
 }
 
 } // namespace

@@ -67,6 +67,27 @@ TEST_F(PlayerProgressTest, APeriodADayAndAWeekEachResetTheirOwn) {
     EXPECT_EQ(progress.BlitzWeekPoints, 0);
 }
 
+TEST_F(PlayerProgressTest, AClockSetBackOverTheDayTurnResetsTheDailiesAgain) {
+    const auto play = [&](GameTime at) {
+        progress.Tick(at);
+        progress.CountDaily("raid", 1);
+        progress.DailyClaimed.push_back("raid");
+        progress.ArenaAttacks = 2;
+    };
+    const auto isReset = [&] {
+        return progress.DailyCounts.empty() && progress.DailyClaimed.empty() && !progress.ArenaAttacks;
+    };
+    play(now.AddHours(1));
+    progress.Tick(now.AddMinutes(-1));
+    EXPECT_TRUE(isReset());
+    EXPECT_EQ(progress.DailyDay, "2026-10-18");
+
+    play(now.AddMinutes(-1));
+    progress.Tick(now);
+    EXPECT_TRUE(isReset()) << "and again once it is put right";
+    EXPECT_EQ(progress.DailyDay, "2026-10-19");
+}
+
 TEST_F(PlayerProgressTest, EachLevelGainedPaysItsNumberInEnergyAndTwoStones) {
     progress.PlayerXp = PlayerXpFor(4);
     progress.GainXp(PlayerXpFor(6) - PlayerXpFor(4));

@@ -58,10 +58,17 @@ TEST_F(ProgressDocumentTest, AnUnreadableTextIsANewGameButCanBeToldFromNoText) {
     const PlayerProgress fresh = PlayerProgress::NewGame(roster);
     for (const char* text : {"", "null"})
         EXPECT_TRUE(Read(text) == fresh) << text;
-    for (const char* text : {"{", "[]", R"({"Gold":"lots"})", R"({"Gold":null})", R"({"Gold":2147483648})"}) {
+    for (const char* text :
+         {"{", "[]", R"({"Gold":"lots"})", R"({"Gold":null})", R"({"Gold":2147483648})",
+          R"({"ArenaReadyAt":"2026-10-19T01:00:00Z"})", R"({"BlitzRestUntil":{"oru":"2026-10-19"}})"}) {
         EXPECT_FALSE(PlayerProgress::TryParse(text, roster)) << text;
         EXPECT_TRUE(PlayerProgress::Parse(text, roster) == fresh) << text;
     }
+}
+
+TEST_F(ProgressDocumentTest, AnArenaFightWithoutAHolderOrNameKeepsThemNull) {
+    EXPECT_THAT(Read(R"({"ArenaFight":{"Holder":null,"Name":null,"Rank":3,"Squad":[{"Id":"oru"}]}})").ToJson(),
+                HasSubstr(R"("ArenaFight":{"Holder":null,"Name":null,"Rank":3,"Squad":[{"Id":"oru",)"));
 }
 
 TEST_F(ProgressDocumentTest, FighterRecordsKeepTheirAddressesThroughQueriesCopiesAndResets) {
@@ -111,8 +118,12 @@ TEST_F(ProgressDocumentTest, ConvertsOlderExperienceCurves) {
 
 TEST_F(ProgressDocumentTest, RepairsADamagedDocumentToTheSoundOne) {
     const std::pair<const char*, const char*> cases[] = {
-        {R"({"TrialsCleared":12,"Campaigns":{"anvil":{"TrialsCleared":2},"":{}}})",
+        {R"({"TrialsCleared":12,"Campaigns":{"anvil":{"TrialsCleared":2},"":{},"hollow":null}})",
          R"({"MissionsCleared":12,"Campaigns":{"anvil":{"MissionsCleared":2}}})"},
+        {R"({"SidesCleared":["",null,"1a","1a"],"Campaigns":{"anvil":{"SidesCleared":["","2b",null]}}})",
+         R"({"SidesCleared":["1a"],"Campaigns":{"anvil":{"SidesCleared":["2b"]}}})"},
+        {R"({"DailyClaimed":["",null,"raid",""],"TutorialSeen":[null,""],"ChestClaims":["","",null]})",
+         R"({"DailyClaimed":["","raid"],"TutorialSeen":[""],"ChestClaims":[""]})"},
         {R"({"Gold":-1,"Energy":5000,"RaidEnergy":51,"CampaignBoost":2,"LoginMonthClaims":40,"BlitzStreak":3})",
          R"({"Energy":999,"LoginMonthClaims":31,"BlitzStreak":3,"BlitzBest":3})"},
         {R"({"Fighters":null,"Pieces":null,"Run":{"Health":null},"Totals":{"raid":0},"DailyClaimed":[null]})", "{}"},
@@ -120,8 +131,11 @@ TEST_F(ProgressDocumentTest, RepairsADamagedDocumentToTheSoundOne) {
              {"Id":"oru"},{"Id":"sable","GearTier":9,"GearSlots":193,"Rank":0,"AbilityLevels":null}]})",
          R"({"Fighters":[{"Id":"oru","Level":60,"GearTier":10,"AbilityLevels":[5,1]},
              {"Id":"sable","GearTier":9,"GearSlots":1}]})"},
-        {R"({"Run":{"Raid":1,"Health":{"kaze":2,"gone":1},"Energy":{"kaze":[-1,2],"vex":null},"Awakening":{"vex":101}}})",
-         R"({"Run":{"Raid":1,"Health":{"kaze":1},"Energy":{"kaze":[0,2]},"Awakening":{"vex":100}}})"},
+        {R"({"Run":{"Raid":1,"Health":{"kaze":2,"gone":1},"Energy":{"kaze":[-1,2],"vex":null,"oru":[]},
+             "Awakening":{"vex":101}}})",
+         R"({"Run":{"Raid":1,"Health":{"kaze":1},"Energy":{"kaze":[0,2],"oru":[]},"Awakening":{"vex":100}}})"},
+        {R"({"Run":{"Raid":1,"Health":{"kaze":"NaN"},"Awakening":{"kaze":"NaN","vex":50}}})",
+         R"({"Run":{"Raid":1,"Health":{"kaze":0},"Awakening":{"vex":50}}})"},
         {R"({"Run":{"Raid":1,"Stage":-1}})", "{}"},
         {R"({"Cosmetics":["frame-gold","gone","frame-gold"],"Title":"frame-gold","Frame":"frame-gold",
              "NameColor":"color-gold"})",
@@ -131,8 +145,9 @@ TEST_F(ProgressDocumentTest, RepairsADamagedDocumentToTheSoundOne) {
         {R"({"EventRuns":{"old":{}},"EventRun":"a@b","EventPoints":40,"EventBest":-1,"EventUnderway":"a",
              "EventTierUnderway":1})",
          R"({"EventRuns":{"a@b":{"Points":40}}})"},
+        {R"({"EventRuns":{"a@b":null,"c@d":{"Tries":-1}}})", R"({"EventRuns":{"c@d":{}}})"},
         {R"({"DailyDay":"2026-10-19","Activity":{"2026-10-10":{},"2026-10-11":null,"soon":{},"2027-01-01":{}}})",
-         R"({"DailyDay":"2026-10-19","Activity":{"2026-10-11":{},"2027-01-01":{}}})"},
+         R"({"DailyDay":"2026-10-19","Activity":{"2027-01-01":{}}})"},
         {R"({"BlitzOffers":[{"Squad":["oru"]},{"Squad":["gone"]},null,{"Squad":["vex"]}],"Rival":{"Squad":["oru"]}})",
          R"({"BlitzOffers":[{"Squad":["oru"]},{"Squad":["vex"]}]})"},
         {R"({"BlitzOffers":[{"Squad":["oru"]},{"Squad":["oru"]},{"Squad":["oru"]},{"Squad":["oru"]}],
@@ -144,9 +159,12 @@ TEST_F(ProgressDocumentTest, RepairsADamagedDocumentToTheSoundOne) {
         {R"({"ShopStock":[{"Id":"a","Item":1,"Amount":1,"Cost":1},{"Id":"b","Item":9,"Amount":1,"Cost":1}]})", "{}"},
     };
     for (const auto& [damaged, sound] : cases) {
-        const std::string repaired = Read(damaged).ToJson();
+        PlayerProgress progress = Read(damaged);
+        const std::string repaired = progress.ToJson();
         EXPECT_EQ(repaired, Read(sound).ToJson()) << damaged;
         EXPECT_TRUE(Holds(JsonNode::Parse(repaired), JsonNode::Parse(sound))) << "too much was dropped: " << damaged;
+        progress.Sanitize(roster);
+        EXPECT_EQ(progress.ToJson(), repaired) << "a second repair changed " << damaged;
     }
 }
 

@@ -60,12 +60,13 @@ TEST_F(SoakTest, MonthsOfRandomActionsKeepTheProgressSound) {
     std::set<std::string> succeeded;
     for (int step = 0; step < 100'000; ++step) {
         const GameAction action = step == 30'000 ? GameAction{Actions::Reset} : player.Choose(progress);
-        const int seed = action.Kind == Actions::Reset ? 0 : progress.BattleSeed;
+        const std::string kind = action.Kind.value();
+        const int seed = kind == Actions::Reset ? 0 : progress.BattleSeed;
         const bool ok = player.Apply(progress, action).Ok;
         if (ok)
-            succeeded.insert(action.Kind);
-        ASSERT_TRUE(IsSound(progress)) << step << ' ' << action.Kind << ' ' << progress.ToJson();
-        ASSERT_EQ(progress.BattleSeed, ok && Actions::Paid(action.Kind) ? BattleReplay::NextSeed(seed) : seed);
+            succeeded.insert(kind);
+        ASSERT_TRUE(IsSound(progress)) << step << ' ' << kind << ' ' << progress.ToJson();
+        ASSERT_EQ(progress.BattleSeed, ok && Actions::Paid(kind) ? BattleReplay::NextSeed(seed) : seed);
     }
     EXPECT_THAT(succeeded, testing::UnorderedElementsAreArray(Actions::Kinds()));
     EXPECT_GT(player.Now(), MondayReset.AddDays(90));

@@ -34,6 +34,7 @@ struct Purse {
     int OldSize = 0;
     bool Open = false;
     GameTime Sewn;
+    GameTime Mended;
     std::array<int, 2> Pockets{};
     std::deque<Coin> Coins;
     std::vector<std::string> Notes;
@@ -45,7 +46,9 @@ struct Purse {
         f("Size", Size);
         f.ReadOnly("Old", OldSize);
         f("Open", Open);
-        f("Sewn", Sewn);
+        TimeOrText sewn{Sewn};
+        f("Sewn", sewn);
+        f("Mended", Mended);
         f("Pockets", Pockets);
         f("Coins", Coins);
         f.Nullable("Notes", Notes);
@@ -63,8 +66,8 @@ std::string StrictError(std::string_view text) {
 }
 
 TEST(Json, WritesBackExactlyWhatItRead) {
-    const std::string text = R"({"Owner":null,"Size":-3,"Open":true,"Sewn":639279684000000001,"Pockets":[1,2],)"
-                             R"("Coins":[{"Kind":1,"Weight":0.1},{"Kind":0,"Weight":1.0}],)"
+    const std::string text = R"({"Owner":null,"Size":-3,"Open":true,"Sewn":639279684000000001,"Mended":0,)"
+                             R"("Pockets":[1,2],"Coins":[{"Kind":1,"Weight":0.1},{"Kind":0,"Weight":1.0}],)"
                              R"("Notes":["a\"\\\n\u0001é:","["],"Debts":{"z":[],"a":[1]}})";
     EXPECT_EQ(Json::ToText(Json::Parse<Purse>(text, JsonRules::Strict)), text);
 }
@@ -103,6 +106,7 @@ TEST(Json, NoRulesAcceptAValueOfTheWrongForm) {
         R"({"Size":2147483648})",
         R"({"Sewn":9223372036854775808})",
         R"({"Sewn":"soon"})",
+        R"({"Mended":"2026-10-19T01:00:00Z"})",
         R"({"Open":1})",
         R"({"Owner":1})",
         R"({"Coins":[{"Kind":"Lead"}]})",

@@ -83,14 +83,15 @@ RandomPlayer::RandomPlayer(const GameContent& content, int seed) : content(conte
 }
 
 GameAction RandomPlayer::Choose(PlayerProgress& progress) {
-    GameAction action{.Kind = std::string(Pick(kinds)), .Number = PickNumber(), .Index = PickNumber()};
+    const std::string_view kind = Pick(kinds);
+    GameAction action{.Kind = std::string(kind), .Number = PickNumber(), .Index = PickNumber()};
     if (!OneIn(8))
-        action.Id = PickId(OneIn(20) ? Pick(kinds) : action.Kind);
+        action.Id = PickId(OneIn(20) ? Pick(kinds) : kind);
     if (!OneIn(20))
         action.Squad = PickSquad(progress);
     if (OneIn(4))
         action.Campaign = OneIn(10) ? "nowhere" : Pick(content.OtherCampaigns).Id;
-    if (Actions::Paid(action.Kind))
+    if (Actions::Paid(kind))
         AimAtBattle(progress, action);
     return action;
 }

@@ -65,7 +65,9 @@ ElementRef Tick() {
     tick->OnPaint([](PaintContext& paint) {
         Sketch sketch(paint);
         sketch.Ink(Colors::White);
-        sketch.Pen(std::max(2 / paint.Height, 0.14f), LineCap::Round, LineJoin::Round);
+        sketch.Pen(0, LineCap::Round, LineJoin::Round);
+        // The pen measures by height; the tick's weight follows its width.
+        paint.LineWidth = std::max(2.0f, 0.14f * paint.Width);
         sketch.Line({{0.27f, 0.52f}, {0.44f, 0.69f}, {0.74f, 0.33f}}).Stroke();
     });
     return tick;

@@ -8,6 +8,7 @@
 namespace Quenvarrith::HomeScreen {
 namespace {
 
+constexpr Color GearTeeth{0.55f, 0.75f, 1};
 constexpr Color GearHub{0.08f, 0.1f, 0.18f};
 
 void PaintGear(PaintContext& paint) {
@@ -23,7 +24,7 @@ void PaintGear(PaintContext& paint) {
             paint.LineTo(point);
     }
     paint.ClosePath();
-    paint.FillColor = paint.Style.TextColor;
+    paint.FillColor = GearTeeth;
     paint.Fill();
 
     paint.BeginPath();

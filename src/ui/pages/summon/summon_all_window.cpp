@@ -54,6 +54,7 @@ ElementRef SummonAllWindow(const std::vector<SummonResult>& results, int stonesS
         {Ui::Row("overlay-head", {heading, Ui::Close(shut)}), Ui::List("summon-all-list", {grid}),
          grid->Find("summon-all-cores") ? Ui::Text(UiText::SummonAllMaxedTip(), "t-muted gear-users-tip") : nullptr,
          Ui::Row("login-give-row", {Ui::Btn(UiText::Collect, "btn btn-primary", shut)})}));
+    Ui::CloseOnBackdrop(window);
     return window;
 }
 

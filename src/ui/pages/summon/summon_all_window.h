@@ -6,7 +6,7 @@
 
 namespace Quenvarrith::SummonScreen {
 
-/// Open it with `Ui::ShowOverlay`.
+/// Add it to the page, so that it goes with the page. A tap on its backdrop shuts it.
 ElementRef SummonAllWindow(const std::vector<SummonResult>& results, int stonesSpent);
 
 } // namespace Quenvarrith::SummonScreen

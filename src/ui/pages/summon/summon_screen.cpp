@@ -82,7 +82,7 @@ private:
                 return;
             Sound::Play("summon");
             // Not the fall in the wallet, which the same reply may have changed for other reasons.
-            Ui::ShowOverlay(SummonAllWindow(*results, Summons::Cost * static_cast<int>(results->size())));
+            Ui::Enter(root->Add(SummonAllWindow(*results, Summons::Cost * static_cast<int>(results->size()))), "fade");
         }));
     }
 

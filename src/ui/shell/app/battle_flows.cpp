@@ -16,8 +16,6 @@
 namespace Quenvarrith {
 namespace {
 
-constexpr int OpeningSquadLevel = 45;
-constexpr int OpeningFoeLevel = 30;
 constexpr int OpeningPlace = 18;
 
 /// Without `upgrades`, as the player has grown them.
@@ -120,9 +118,9 @@ void GameApp::StartArenaBattle(const Lineup& team) {
         return ShowArena();
 
     const auto complete = [this, fight, squad = IdsOf(team), rankBefore = GameData::Progress().ArenaRank](bool won) {
+        // The feed hears of every finish, but of a win only when the server's rules will count it too.
         const bool counted = GameData::CompleteArena(won, squad, Moves());
-        if (counted)
-            ArenaFeed::FinishedLocally(fight, won);
+        ArenaFeed::FinishedLocally(fight, won && counted);
         return BattleResult(UiText::ArenaNote(won && counted, fight->Rank, rankBefore));
     };
     OpenCommittedBattle({Grown(team), std::move(enemies), ArenaPlace(fight->Rank)}, complete, [this] { ShowArena(); });
@@ -185,12 +183,10 @@ void GameApp::StartPracticeBattle(const PracticeFight& fight, const Upgrades& up
 }
 
 void GameApp::StartOpeningBattle(Action done) {
-    const auto finish = [](bool won) {
-        return BattleResult(won ? "That's what this squad can become." : "Even legends fall. They get back up.");
-    };
+    const auto finish = [](bool won) { return BattleResult(won ? UiText::OpeningWon : UiText::OpeningLost); };
     OpenBattle({
-        .PlayerTeam = AtLevel(Tutorial::OpeningSquad, OpeningSquadLevel),
-        .EnemyTeam = AtLevel(Tutorial::OpeningFoes, OpeningFoeLevel),
+        .PlayerTeam = AtLevel(Tutorial::OpeningSquad, Tutorial::OpeningLevel),
+        .EnemyTeam = AtLevel(Tutorial::OpeningFoes, Tutorial::OpeningFoeLevel),
         .Place = MissionPlace(OpeningPlace),
         .OnFinished = finish,
         .OnExit = std::move(done),

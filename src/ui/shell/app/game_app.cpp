@@ -9,6 +9,7 @@
 #include "engine/toolkit/panel.h"
 #include "ui/kit/overlays/splash.h"
 #include "ui/kit/texts/ui_text.h"
+#include "ui/kit/tutorial/tutorial.h"
 #include "ui/kit/ui.h"
 #include "ui/pages/account/welcome_screen.h"
 #include "ui/shell/app/page_history.h"
@@ -59,6 +60,7 @@ GameApp::GameApp()
     root->Style().FlexGrow(1);
     root->SetPickable(false);
     Ui::SetRoot(root);
+    Tutorial::Start(*this, root);
     if (IsPhone()) {
         // On the panel's root, so that layers beside the pages are compact too.
         panel->Root()->AddClass("compact");

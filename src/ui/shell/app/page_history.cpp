@@ -6,10 +6,11 @@ namespace Quenvarrith {
 
 void PageHistory::Visit(Entry page) {
     if (current.Show && page.Key != current.Key) {
+        // The latest visit of the key, since swapping fighters can leave one key twice.
         const auto visited =
-            std::find_if(earlier.begin(), earlier.end(), [&](const Entry& entry) { return entry.Key == page.Key; });
-        if (visited != earlier.end())
-            earlier.erase(visited, earlier.end());
+            std::find_if(earlier.rbegin(), earlier.rend(), [&](const Entry& entry) { return entry.Key == page.Key; });
+        if (visited != earlier.rend())
+            earlier.erase(std::prev(visited.base()), earlier.end());
         else
             earlier.push_back(std::move(current));
         if (earlier.size() > HistoryLimit)

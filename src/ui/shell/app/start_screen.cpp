@@ -95,6 +95,7 @@ void StartWithUnknownName(GameApp& app) {
 void GameApp::ShowStartScreen() {
     // Loading the progress also sets up the sample chat and store, which the first page may show.
     const PlayerProgress& progress = GameData::Progress();
+    Tutorial::Begin();
     const auto toCampaign = [this] { ShowCampaign(); };
     const std::map<std::string_view, Action> starts = {
         {"home", [&] { ShowHome(); }},

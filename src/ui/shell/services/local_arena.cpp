@@ -17,8 +17,12 @@ ArenaFeed::State LocalArena::View(bool refresh, GameTime now, int seed) {
     const int rank = Rank();
     progress.SeeArenaRank(rank);
     const auto isOvertaken = [&](const std::string& holder) { return ladder.RankOf(holder) >= rank; };
-    if (refresh || offers.empty() || std::any_of(offers.begin(), offers.end(), isOvertaken))
-        offers = Arena::Offer(ladder, rank, seed);
+    if (refresh || offers.empty() || std::any_of(offers.begin(), offers.end(), isOvertaken)) {
+        offers.clear();
+        for (std::optional<std::string>& holder : Arena::Offer(ladder, rank, seed))
+            if (holder) // Always, as the player's own rank is on the ladder.
+                offers.push_back(std::move(*holder));
+    }
 
     ArenaFeed::State state{
         .Ok = true, .Rank = rank, .Players = static_cast<int>(ladder.Holders.size()), .Now = now.Ticks};
@@ -43,7 +47,7 @@ ArenaFeed::Rankings LocalArena::Table() const {
 }
 
 void LocalArena::Finish(const ArenaFight& fight, bool won) {
-    if (won && Arena::Swap(ladder, Me, fight.Holder))
+    if (won && Arena::Swap(ladder, Me, fight.Holder.value_or("")))
         offers.clear();
     progress.SeeArenaRank(Rank());
 }
@@ -58,7 +62,7 @@ ArenaFight LocalArena::FightAgainst(const std::string& holder) const {
 
 ArenaFeed::Card LocalArena::CardOf(const std::string& holder) const {
     const ArenaFight fight = FightAgainst(holder);
-    ArenaFeed::Card card{fight.Rank, fight.Name, true, Arena::Power(content.Roster, fight)};
+    ArenaFeed::Card card{fight.Rank, fight.Name.value_or(""), true, Arena::Power(content.Roster, fight)};
     for (const FighterProgress& member : fight.Squad)
         card.Squad.push_back({member.Id, member.Level, member.Rank, Arena::Power(content.Roster, member)});
     return card;

@@ -142,7 +142,7 @@ void UseUpLimits(PlayerProgress& progress, const GameContent& content, GameTime 
     for (int mission = 1; mission <= std::min(progress.MissionsCleared, content.Campaign.Count()); ++mission)
         progress.MissionWins[content.Campaign.Label(mission)] = PlayerProgress::WinsPerBattlePerDay;
     for (const EventRun& run : content.Events.On(deviceNow))
-        progress.EventRuns[run.Id] = {.Tries = Events::TriesPerRefresh};
+        progress.EventRuns[run.Id].Tries = Events::TriesPerRefresh;
 }
 
 } // namespace

@@ -22,6 +22,7 @@ void NeverFindARival(TestServer& server) {
 const Gallery gallery = {
     {"blitz", Page},
     {"blitz-info", std::string(Page) + " -blitzInfo"},
+    {"blitz-info-limits-used", std::string(Page) + " -testLimitsUsed -blitzInfo"},
     {"blitz-shop", "-testProgress -startScreen blitzShop"},
     {"blitz-resting", std::string(Page) + " -testLimitsUsed"},
     {"blitz-shop-limits-used", "-testProgress -testLimitsUsed -startScreen blitzShop"},

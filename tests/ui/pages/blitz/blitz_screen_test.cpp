@@ -70,6 +70,60 @@ TEST(BlitzScreen, FightsThePickedRivalAndRetreatsFromTheHub) {
     EXPECT_THAT(client.Text(client.Find(".blitz-board")), HasSubstr("0/5"));
 }
 
+/// From the hub, a battle won by AUTO: its points, a longer streak and a rest for the squad.
+void WinFromTheHub(TestClient& client) {
+    PlayerProgress& progress = GameData::Progress();
+    OpenFromHub(client);
+    client.WaitFor(".blitz-vs");
+    const int streak = progress.BlitzStreak, points = progress.BlitzPoints, week = progress.BlitzWeekPoints;
+    const FighterIds team = IdsOf(BlitzScreen::LastTeam());
+    const int earned = Blitz::PointsFor(streak + 1, Blitz::SquadPower(GameData::Roster(), progress, team),
+                                        Blitz::StrongestSquadPower(GameData::Roster(), progress));
+    ASSERT_GT(earned, 0);
+
+    client.Tap(".blitz-battle");
+    ASSERT_TRUE(PlayToResult(client));
+    EXPECT_THAT(client.Text(client.Find(".result")), HasSubstr("+" + UiText::Number(earned) + "\nBLITZ POINTS"));
+    client.Tap("CONTINUE");
+    client.WaitFor(".blitz");
+    EXPECT_EQ(progress.BlitzStreak, streak + 1);
+    EXPECT_EQ(progress.BlitzPoints, points + earned);
+    EXPECT_EQ(progress.BlitzWeekPoints, week + earned);
+    EXPECT_EQ(TextOf(client, ".blitz-stat-value"), std::to_string(streak + 1));
+    const GameTime now = GameClock::Now();
+    for (const std::string& id : team)
+        EXPECT_FALSE(progress.BlitzRested(id, now)) << id << " rests after the fight.";
+}
+
+void Strengthen(PlayerProgress& progress) {
+    for (FighterProgress& fighter : progress.Fighters)
+        if (fighter.Unlocked)
+            fighter.Level = 30;
+}
+
+TEST(BlitzScreen, AWinFromTheHubPaysItsPointsAndLengthensTheStreak) {
+    TestClient client(Hub);
+    Strengthen(GameData::Progress());
+    WinFromTheHub(client);
+}
+
+TEST(BlitzScreen, OnlineAWinFromTheHubIsPaidOnTheServerToo) {
+    TestServer server;
+    ServerAccount* account = nullptr;
+    TestClient client(server.Options("-noUpdateNotes -startScreen home"), {.BeforeStart = [&] {
+                          account = &server.SignInDevice();
+                          OpenBlitz(account->Progress);
+                          Strengthen(account->Progress);
+                          account->Progress.TutorialSeen.assign(PlayerProgress::TutorialIntros.begin(),
+                                                                PlayerProgress::TutorialIntros.end());
+                      }});
+    WinFromTheHub(client);
+    ASSERT_TRUE(RunUntil([] { return !ServerLink::Busy(); }));
+    EXPECT_EQ(account->Progress.BlitzStreak, GameData::Progress().BlitzStreak);
+    EXPECT_EQ(account->Progress.BlitzPoints, GameData::Progress().BlitzPoints);
+    EXPECT_EQ(account->Progress.BlitzRestUntil, GameData::Progress().BlitzRestUntil);
+}
+
 TEST(BlitzScreen, BuysFromTheShopOpenedAtTheHub) {
     TestClient client(Hub);
     OpenFromHub(client);

@@ -15,15 +15,29 @@ void TapNextTierInfo(TestClient& client) {
     client.Tap(client.Find(".challenge-ready")->Find("challenge-info"));
 }
 
+/// The tier in focus, or the first when no tries are left.
+void TapTierInfo(TestClient& client) {
+    const ElementRef ready = client.Find(".challenge-ready");
+    client.Tap((ready ? ready : client.Find(".tier-card"))->Find("challenge-info"));
+}
+
+void AutoWin(TestClient& client) {
+    client.Tap(".tier-auto-win");
+    client.WaitFor(".result");
+}
+
 const Gallery gallery = {
     {"challenges", List},
     {"challenges-new-player", "-startScreen challenges"},
     {"challenges-limits-used", std::string(List) + "-testLimitsUsed"},
     {"challenges-rewards", std::string(List) + "-challengeRewards -testStripEnd"},
     {"challenges-info", List, TapFirstInfo},
+    {"challenges-info-limits-used", std::string(List) + "-testLimitsUsed", TapFirstInfo},
     {"challenges-end", std::string(List) + "-testStripEnd"},
     {"challenge-tiers", Tiers},
     {"challenge-tiers-info", Tiers, TapNextTierInfo},
+    {"challenge-tiers-info-limits-used", std::string(Tiers) + "-testLimitsUsed -tier 2", TapTierInfo},
+    {"challenge-tiers-auto-win", Tiers, AutoWin},
     {"challenge-tiers-limits-used", std::string(Tiers) + "-testLimitsUsed -tier 2"},
     {"challenge-tiers-end", std::string(Tiers) + "-testStripEnd"},
     {"challenge-tiers-gear", std::string(Tiers) + "-challenge 2 -tier 5"},

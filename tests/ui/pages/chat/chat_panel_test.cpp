@@ -4,6 +4,7 @@
 #include "support/client/gallery.h"
 #include "support/client/test_server.h"
 #include "support/engine/test_input.h"
+#include "ui/kit/texts/ui_text.h"
 
 #include <gmock/gmock.h>
 
@@ -26,12 +27,46 @@ std::function<void(TestClient&)> Tapping(std::vector<std::string> queries) {
     };
 }
 
+/// A returning player without a chat name, whose first choice the server turns down.
+void RefusesTheName(TestServer& server) {
+    ServerAccount& account = server.SignInDevice();
+    account.Email = "a@b.c";
+    account.Chat.MinLevel = 1;
+    server.FailNext("/api/chat/name", {200, R"({"ok":false,"error":"invalid"})"});
+}
+
+/// Nobody has written yet, so the live ticker shows the news, which is longest once every mode is open.
+void QuietChatFarIntoTheGame(TestServer& server) {
+    ServerAccount& account = server.SignInDevice();
+    account.Email = "a@b.c";
+    account.Chat.MinLevel = 1;
+    account.Progress.MissionsCleared = 40;
+}
+
+void WaitForChat(TestClient& client) {
+    client.WaitFor("TAP TO CHAT");
+}
+
+void ChooseAName(TestClient& client) {
+    client.WaitFor("TAP TO CHAT");
+    client.Tap("#tut-chat");
+    client.Tap("GOT IT");
+    client.Tap("CHOOSE NAME");
+    client.Type(".login-field", "7 Stars");
+    client.Tap("SAVE");
+    client.WaitFor(UiText::NameError("invalid"));
+}
+
 const Gallery gallery = {
     {"chat-rules", SampleChat},
     {"chat-actions", SampleChat, Tapping({".chat-message"})},
     {"chat-report", SampleChat, Tapping({".chat-message", "REPORT"})},
     {"chat-needs-email", SampleChat + "email", Tapping({})},
     {"chat-name", SampleChat + "name", Tapping({"CHOOSE NAME"})},
+    {"chat-name-refused", "-noTutorial -noUpdateNotes -startScreen home", ChooseAName, RefusesTheName},
+    {"chat-ticker-quiet", "-noTutorial -noUpdateNotes -startScreen home", WaitForChat, QuietChatFarIntoTheGame},
+    {"chat-muted", SampleChat + "muted", Tapping({})},
+    {"chat-level", SampleChat + "level", Tapping({})},
 };
 
 class ChatPanelTest : public testing::Test {

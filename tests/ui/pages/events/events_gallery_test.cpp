@@ -26,6 +26,16 @@ void ReachEveryMilestone(TestClient& client) {
     client.Tap(client.FindAll(".challenge-info").back());
 }
 
+void AutoWin(TestClient& client) {
+    client.Tap(".tier-auto-win");
+    client.WaitFor(".result");
+}
+
+void ClaimMilestones(TestClient& client) {
+    client.Tap(client.Find(".event-card")->Find("challenge-go"));
+    client.WaitFor(".result");
+}
+
 const Gallery gallery = {
     {"events", Progress + "-startScreen events"},
     {"events-limits-used", Used + "-startScreen events"},
@@ -37,8 +47,11 @@ const Gallery gallery = {
     {"event-locked", "-noTutorial -startScreen event -event 1"},
     {"event-needs-a-fighter", Progress + "-startScreen event -event 1", LoseTheThemeFighters},
     {"event-showcase", Progress + "-startScreen event -event 3"},
+    {"event-showcase-limits-used", Used + "-startScreen event -event 3"},
     {"event-showcase-enemies", Progress + "-startScreen event -event 3", ShowEnemies},
+    {"event-auto-win", Progress + "-startScreen event -event 1", AutoWin},
     {"event-milestone", Progress + "-startScreen event -event 4"},
+    {"event-milestones-claimed", Progress + "-startScreen event -event 4", ClaimMilestones},
     {"event-milestone-limits-used", Used + "-startScreen event -event 4"},
     {"event-milestone-locked", "-noTutorial -startScreen event -event 4"},
 };

@@ -40,6 +40,11 @@ const Gallery gallery = {
     {"home-end", Hub + "-testLimitsUsed", DragToLastTiles},
     {"home-claimed", Hub + "-testChat", [](TestClient& client) { client.Tap("CLAIM REWARDS"); }},
     {"home-level-tip", Hub, [](TestClient& client) { client.Tap(".home-squad"); }},
+    {"home-level-up", Hub,
+     [](TestClient& client) {
+         SettingsStore::SetInt("seenPlayerLevel", 3);
+         ReachLevel(client, 5);
+     }},
     {"home-rally", Hub + "-testStore",
      [](TestClient& client) {
          StartRally(client, "Tidecaller");

@@ -3,9 +3,11 @@
 #include "support/client/battle_taps.h"
 #include "support/client/sample_collection.h"
 #include "support/client/test_client.h"
+#include "support/client/test_server.h"
 #include "support/engine/test_input.h"
 #include "ui/kit/texts/ui_text.h"
 #include "ui/shell/services/game_data.h"
+#include "ui/shell/services/server_link.h"
 
 #include <gmock/gmock.h>
 
@@ -82,6 +84,46 @@ TEST(RaidJourney, RunsALaneToItsBossCarryingInjuries) {
     EXPECT_EQ(GameData::Progress().RaidsCleared, 1);
     // Three lane fights of 6 marks, half as much again for the lane's team, and the boss's first clear.
     EXPECT_EQ(GameData::Progress().RaidMarks - marks, 3 * 9 + 57);
+}
+
+/// From the hub, the first raid won without a fight, on a player who has cleared it and holds 45 raid energy.
+void AutoWinFromTheHub(TestClient& client) {
+    const int marks = GameData::Progress().RaidMarks;
+    OpenRaidsFromTheHub(client);
+    client.Tap(FirstCard(client)->Find("challenge-auto-win"));
+    const ElementRef prizes = client.WaitFor(".result-prizes");
+    // Three lane fights of 6 marks and the boss's 12; the first clear's bonus is long paid.
+    EXPECT_THAT(client.Text(prizes), HasSubstr("+30\nRAID MARKS"));
+    EXPECT_EQ(GameData::Progress().RaidMarks, marks + 30);
+    EXPECT_EQ(GameData::Progress().RaidEnergy, 45 - 4 * Raids::EnergyPerFight);
+    EXPECT_EQ(GameData::Progress().RaidsCleared, 1);
+    client.Tap("CONTINUE");
+    EXPECT_FALSE(FirstCard(client)->Find("challenge-auto-win")->IsEnabled()) << "Too little energy for another.";
+}
+
+TEST(RaidJourney, AutoWinsAClearedRaidFromTheHub) {
+    TestClient client("-testProgress -noUpdateNotes -startScreen home -raidsCleared 1 -raidEnergy 45");
+    AutoWinFromTheHub(client);
+}
+
+TEST(RaidJourney, OnlineAnAutoWinFromTheHubIsPaidOnTheServer) {
+    TestServer server;
+    ServerAccount* account = nullptr;
+    TestClient client(server.Options("-noUpdateNotes -startScreen home"), {.BeforeStart = [&] {
+                          account = &server.SignInDevice();
+                          PlayerProgress& progress = account->Progress;
+                          progress.TutorialStep = PlayerProgress::TutorialDone;
+                          progress.TutorialSeen.assign(PlayerProgress::TutorialIntros.begin(),
+                                                       PlayerProgress::TutorialIntros.end());
+                          progress.MissionsCleared = Raids::UnlockAfterMissions;
+                          progress.RaidsCleared = 1;
+                          progress.RaidEnergy = 45;
+                          progress.RaidMarks = 10;
+                      }});
+    AutoWinFromTheHub(client);
+    ASSERT_TRUE(RunUntil([] { return !ServerLink::Busy(); }));
+    EXPECT_EQ(account->Progress.RaidMarks, 10 + 30);
+    EXPECT_EQ(account->Progress.RaidEnergy, GameData::Progress().RaidEnergy);
 }
 
 TEST(RaidJourney, RetreatingCountsAsALossAndKeepsTheRun) {

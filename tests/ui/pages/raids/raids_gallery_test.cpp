@@ -12,6 +12,11 @@ const Gallery gallery = {
     {"raids-info", std::string(Raids) + "-raidInfo"},
     {"raids-cleared", std::string(Raids) + "-raidsCleared 2"},
     {"raids-limits-used", std::string(Raids) + "-raidsCleared 1 -testLimitsUsed"},
+    {"raids-auto-win", std::string(Raids) + "-raidsCleared 1 -raidEnergy 45",
+     [](TestClient& client) {
+         client.Tap(".challenge-auto-win");
+         client.WaitFor(".result");
+     }},
     {"raids-leaving", Raids, [](TestClient& client) { client.Tap(".raid-restart"); }},
     {"raidmap", Map},
     {"raidmap-not-started", std::string(Map) + "-raidsCleared 1 -raid 2"},

@@ -60,6 +60,7 @@ const Gallery gallery = {
     {"shop-blitz-used", Used + "-shopTab blitz"},
     {"shop-blitz-locked", "-noTutorial -startScreen shop -shopTab blitz"},
     {"shop-raid", Shop + "-shopTab raid"},
+    {"shop-raid-used", Used + "-shopTab raid"},
     {"shop-arena", Shop + "-shopTab arena"},
     {"shop-arena-used", Used + "-shopTab arena"},
     {"shop-unknown-tab", Shop + "-shopTab nowhere"},

@@ -123,6 +123,60 @@ TEST_P(ShopPurchase, PaysOnceForWhatItGets) {
 INSTANTIATE_TEST_SUITE_P(EachTab, ShopPurchase, testing::ValuesIn(EveryWay()),
                          [](const auto& info) { return info.param.Name; });
 
+/// A tab reached from the hub's shop button, and what its first card sells.
+struct FromTheHub {
+    std::string Tab;
+    Purse Held;
+    int Price;
+    Purse Got;
+    int Gain;
+};
+
+std::vector<FromTheHub> HubPurchases() {
+    const PlayerProgress& progress = GameData::Progress();
+    const ShopOffer supply = Shop::Supplies(progress.ShopReach()).front();
+    const std::string hollow = [] {
+        for (const CharacterDefinition& fighter : GameData::Roster().Characters)
+            if (fighter.Race == Race::Hollow)
+                return fighter.Id;
+        throw std::logic_error("No hollow fighter");
+    }();
+    const std::string owned = GameData::Owned().front()->Id;
+    const auto scales = [](std::string id) {
+        return [id](const PlayerProgress& p) -> std::int64_t {
+            return p.Fighters.Find(id) ? p.Fighters.Find(id)->Scales : 0;
+        };
+    };
+    const int supplied = supply.Item == ShopItem::Training ? supply.Amount : 0;
+    EXPECT_GT(supplied, 0) << "The first supply is training.";
+    return {
+        {"supplies", [](auto& p) { return p.Gold; }, supply.Cost, [](auto& p) { return p.Training; }, supplied},
+        {"blitz", [](auto& p) { return p.BlitzPoints; }, Blitz::Shop.front().Cost, [](auto& p) { return p.Training; },
+         Blitz::Shop.front().Reward.Training},
+        {"raid", [](auto& p) { return p.RaidMarks; }, 50, scales(hollow), 5},
+        {"arena", [](auto& p) { return p.ArenaMedals; }, 75, scales(owned), 5},
+    };
+}
+
+TEST(ShopScreen, EachTabSellsFromTheHubsShopButton) {
+    TestClient client("-testProgress -noUpdateNotes -startScreen home");
+    Fill(GameData::Progress(), GameData::Roster());
+    client.App().Redraw();
+    for (const FromTheHub& buy : HubPurchases()) {
+        client.WaitFor(".home");
+        client.Tap("SHOP");
+        client.WaitFor(".shop-card");
+        client.Tap(UiText::ShopTab(buy.Tab));
+        client.WaitFor(".shop-card");
+        const PlayerProgress before = GameData::Progress();
+        TapFirstButton(client, ".shop-grid");
+        EXPECT_EQ(buy.Held(before) - buy.Held(GameData::Progress()), buy.Price) << buy.Tab;
+        EXPECT_EQ(buy.Got(GameData::Progress()) - buy.Got(before), buy.Gain) << buy.Tab;
+        client.Tap("#tut-home");
+    }
+    EXPECT_EQ(Count(client.Sounds, "buy"), 4);
+}
+
 /// Online, on the supplies tab with its stock shown.
 struct Shelves {
     Shelves() {

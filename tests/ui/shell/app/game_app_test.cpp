@@ -10,6 +10,7 @@
 #include "support/client/gallery.h"
 #include "support/client/test_server.h"
 #include "support/engine/test_input.h"
+#include "support/engine/test_window.h"
 #include "ui/shell/services/game_data.h"
 
 #include <gmock/gmock.h>
@@ -49,6 +50,11 @@ TEST(GameApp, TheSplashGivesWayToHomeAndThenTheLoopRests) {
 
     client.App().ShowAchievements();
     RunFor(5);
+    // The client skips drawing, so the page's last change is drawn as a window would draw it.
+    OpenTestWindow();
+    FrameLoop::Draw();
+    RunFrame();
+    EXPECT_FALSE(FrameLoop::DrawRequested());
     EXPECT_GT(FrameLoop::NextWake(), 0);
 }
 

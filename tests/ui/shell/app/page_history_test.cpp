@@ -39,6 +39,15 @@ TEST_F(PageHistoryTest, AReplacedPageIsSkipped) {
     EXPECT_EQ(WayBack(), "br");
 }
 
+TEST_F(PageHistoryTest, AKeyThatIsThereTwiceCutsAtItsLatestVisit) {
+    for (const char* key : {"h", "b", "r", "a"})
+        Open(key);
+    history.Replace({"b", [this] { Open("b"); }});
+    Open("s");
+    Open("b");
+    EXPECT_EQ(WayBack(), "rbh");
+}
+
 TEST_F(PageHistoryTest, GoingBackToAPageThatHasClosedDoesNotLeadForwardAgain) {
     Open("h");
     history.Visit({"challenge", [this] { Open("l"); }});

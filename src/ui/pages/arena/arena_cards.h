@@ -1,0 +1,16 @@
+// The pieces of the arena page that show the ladder's records: opponents, log lines and ranking rows.
+#pragma once
+
+#include "engine/toolkit/button.h"
+#include "ui/shell/services/arena_feed.h"
+
+namespace Quenvarrith::ArenaCards {
+
+/// The faces of the members that the roster knows; with `powers`, each shows its power.
+ElementRef Faces(const std::vector<ArenaFeed::Member>& squad, bool powers);
+/// `fight` is the card's FIGHT button, which the page enables.
+ElementRef Opponent(const ArenaFeed::Card& card, ButtonRef fight);
+ElementRef LogLine(const ArenaFeed::Entry& entry);
+ElementRef RankRow(const ArenaFeed::Card& row);
+
+} // namespace Quenvarrith::ArenaCards

@@ -1,0 +1,92 @@
+#include "battle/growth/costs.h"
+#include "engine/core/strings.h"
+#include "engine/toolkit/computed_style.h"
+#include "support/client/frames.h"
+#include "support/client/test_client.h"
+#include "ui/shell/services/game_data.h"
+
+#include <gmock/gmock.h>
+
+namespace Quenvarrith::Testing {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+std::string Page(const std::string& options = "") {
+    return "-testProgress -noUpdateNotes -startScreen character " + options;
+}
+
+/// The share of its bar that a fill takes.
+float Share(const TestClient& client, std::string_view fill) {
+    const ElementRef element = client.Find(fill);
+    return element->Layout().Width / element->Parent()->ContentRect().Width;
+}
+
+TEST(FighterScreen, AtTheTopEveryBarIsFullAndSaysSo) {
+    TestClient client(Page());
+    FighterProgress& kaze = GameData::Progress().For("kaze");
+    kaze.Level = Progression::MaxLevel;
+    kaze.Rank = Progression::MaxRank;
+    kaze.Scales = 0;
+    GameData::Progress().Training = 0;
+    client.App().Redraw();
+    client.Settle();
+    // Nothing more is needed, which must not read as nothing of nothing.
+    EXPECT_GT(Share(client, ".hero-bar-training"), 0.99f);
+    EXPECT_GT(Share(client, ".hero-bar-scales"), 0.99f);
+    EXPECT_THAT(client.Text(), Not(HasSubstr("nan")));
+}
+
+TEST(FighterScreen, TheTestAbilityIsKeptWithinTheFightersAbilities) {
+    const struct {
+        std::string Value;
+        int Index;
+    } cases[] = {{"-4", 0}, {"0", 0}, {"3", 3}, {"99", 3}, {"second", 1}};
+    for (const auto& [value, index] : cases) {
+        SCOPED_TRACE("-testAbility " + value);
+        TestClient client(Page("-character kaze -testPanel ability -testAbility " + value));
+        const CharacterDefinition& kaze = *GameData::Roster().Find("kaze");
+        ASSERT_EQ(kaze.Abilities.size(), 4u);
+        EXPECT_EQ(client.Text(client.WaitFor(".ability-title")), Strings::Upper(kaze.Abilities[index].Name) + "\n");
+    }
+}
+
+TEST(FighterScreen, APieceWithoutAGearChallengeHasNoChallengeRow) {
+    const auto rows = [](const TestClient& client) {
+        std::vector<std::string> texts;
+        for (const ElementRef& row : client.FindAll(".hero-source"))
+            texts.push_back(client.Text(row));
+        return texts;
+    };
+    const auto paysPieces = testing::Contains(HasSubstr(" challenge pays "));
+    std::vector<std::string> withChallenge;
+    {
+        const TestClient client(Page("-testPanel piece"));
+        withChallenge = rows(client);
+        ASSERT_THAT(withChallenge, paysPieces);
+    }
+    // Content may have no challenge that pays a role's pieces. The loaded content outlives the client.
+    for (DailyChallenge& challenge : const_cast<Challenges&>(GameData::Challenges()).List)
+        challenge.Role.reset();
+    const TestClient client(Page("-testPanel piece"));
+    const std::vector<std::string> without = rows(client);
+    EXPECT_THAT(without, Not(paysPieces));
+    EXPECT_EQ(without.size(), withChallenge.size() - 1) << "The other rows stay.";
+}
+
+TEST(FighterScreen, AFighterUnlockedOnThePageStopsFlickeringAtFullStrength) {
+    TestClient client(Page("-character gorran"));
+    const ElementRef figure = client.Find(".hero-figure");
+    ASSERT_TRUE(figure->HasClass("hero-holo"));
+    ASSERT_TRUE(RunUntil([&] { return figure->Resolved().Opacity < 1; }, 30)) << "It flickers while locked.";
+
+    client.Tap("UNLOCK");
+    EXPECT_TRUE(GameData::Progress().For("gorran").Unlocked);
+    RunFor(2);
+    EXPECT_FALSE(figure->HasClass("hero-holo"));
+    EXPECT_EQ(figure->Resolved().Opacity, 1);
+}
+
+} // namespace
+} // namespace Quenvarrith::Testing
