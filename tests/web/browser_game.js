@@ -62,6 +62,15 @@ class Game {
 
   async open(url) {
     await this.page.goto(url);
+    await this.loaded();
+  }
+
+  async reload() {
+    await this.page.reload();
+    await this.loaded();
+  }
+
+  async loaded() {
     // The cover over the canvas goes once the program runs.
     await this.page.waitForFunction(() => window.Module && Module._ShownElements && byId('loading').hidden, null,
       { timeout: LoadSeconds * 1000 });

@@ -45,7 +45,7 @@ const scenarios = {
   // A first campaign battle won on AUTO stays won after the page is loaded again.
   async CampaignAndReload({ server, browser }) {
     const game = new Game(await (await browser.newContext(Desk)).newPage());
-    await game.open(server.address + '/');
+    await game.open(`${server.address}/?${Quiet}`);
     for (const step of ['#tut-campaign', '#tut-campaign-go']) await game.tap(step);
     await game.waitFor('0 of 85 battles cleared');
     for (const step of ['#tut-launch', '#tut-story', '#tut-fight']) await game.tap(step);
@@ -57,8 +57,7 @@ const scenarios = {
     await game.waitFor('CONTINUE');
     await game.screenshot(shotFolder, 'result');
 
-    await game.page.reload();
-    await game.open(game.page.url());
+    await game.reload();
     for (const step of ['#tut-campaign', '#tut-campaign-go']) await game.tap(step);
     await game.waitFor('1 of 85 battles cleared');
     await game.screenshot(shotFolder, 'campaign-after-reload');
