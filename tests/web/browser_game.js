@@ -156,7 +156,8 @@ class Game {
 }
 
 async function launch(options = {}) {
-  const args = [...(options.args || [])];
+  // A container's /dev/shm is often too small for a page of this size.
+  const args = ['--disable-dev-shm-usage', ...(options.args || [])];
   // Chromium's sandbox refuses to start as root, which a CI container often is.
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   return chromium.launch({ executablePath: chromiumOnPath(), args });
