@@ -113,6 +113,20 @@ const scenarios = {
     }
   },
 
+  // A battle pauses while its page is hidden, as when the player switches tabs.
+  async HiddenPage({ server, browser }) {
+    const game = new Game(await (await browser.newContext(Desk)).newPage());
+    await game.open(`${server.address}/?startScreen=battle&${Quiet}`);
+    await game.waitFor('.battle-hud');
+    assert.ok(!(await game.shows('PAUSED')));
+    await game.page.evaluate(() => {
+      Object.defineProperty(document, 'hidden', { configurable: true, get: () => true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    });
+    await game.waitFor('PAUSED');
+    await game.screenshot(shotFolder, 'hidden-paused');
+  },
+
   async NoWebGL2({ server, browser }) {
     const context = await browser.newContext(Desk);
     await context.addInitScript(() => {
