@@ -63,8 +63,8 @@ const scenarios = {
     await game.screenshot(shotFolder, 'campaign-after-reload');
   },
 
-  // A signed-in player types into the page's own input, at a desk and on a phone, and the message reaches the server
-  // on the same origin.
+  // A signed-in player follows a link and types into the page's own input, at a desk and on a phone, and the message
+  // reaches the server on the same origin.
   async Chat({ server, browser }) {
     const devices = [['desk', Desk, 'tap', 'Hello from a desk'], ['phone', Phone, 'touch', 'Hello from a phone']];
     for (const [name, device, press, message] of devices) {
@@ -73,7 +73,13 @@ const scenarios = {
       const game = new Game(await context.newPage());
       await game.open(`${server.address}/?server=same-origin&${Quiet}`);
       await game.waitFor('Welcome to the web.');
-      for (const step of ['#tut-chat', 'GOT IT', '.chat-field']) await game[press](step);
+      await game[press]('#tut-chat');
+      // A link opens its page in a tab of its own.
+      const terms = server.address + '/terms';
+      const [opened] = await Promise.all([context.waitForEvent('page'),
+        context.waitForEvent('request', (request) => request.url() === terms), game[press]('TERMS OF SERVICE')]);
+      await opened.close();
+      for (const step of ['GOT IT', '.chat-field']) await game[press](step);
       assert.ok(await game.page.evaluate(() => document.activeElement instanceof HTMLInputElement), name);
       await game.page.keyboard.type(message);
       await game[press]('SEND');
