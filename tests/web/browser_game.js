@@ -85,8 +85,9 @@ class Game {
     });
   }
 
-  /// "#name", ".class" or a whole text, as the native test client reads them.
+  /// "#name", ".class" or a whole text, as the native test client reads them, or a pattern for the text.
   static matches(element, query) {
+    if (query instanceof RegExp) return query.test(element.text);
     if (query.startsWith('#')) return element.name === query.slice(1);
     if (query.startsWith('.')) return element.classes.includes(query.slice(1));
     return element.text === query;

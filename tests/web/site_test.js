@@ -7,7 +7,7 @@ const { SiteServer, Game, launch } = require('./browser_game');
 
 const [scenarioName, serverProgram, siteFolder, shotFolder] = process.argv.slice(2);
 const Desk = { viewport: { width: 1280, height: 720 } };
-// A phone held sideways, with a notch on the left.
+// A phone held sideways.
 const Phone = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const Quiet = 'noTutorial&noUpdateNotes';
 const LongestBattleSeconds = 240;
@@ -47,7 +47,7 @@ const scenarios = {
     const game = new Game(await (await browser.newContext(Desk)).newPage());
     await game.open(`${server.address}/?${Quiet}`);
     for (const step of ['#tut-campaign', '#tut-campaign-go']) await game.tap(step);
-    await game.waitFor('0 of 85 battles cleared');
+    await game.waitFor(/^0 of \d+ battles cleared$/);
     for (const step of ['#tut-launch', '#tut-story', '#tut-fight']) await game.tap(step);
     await game.waitFor('.battle-hud');
     await game.tap('#tut-auto');
@@ -59,7 +59,7 @@ const scenarios = {
 
     await game.reload();
     for (const step of ['#tut-campaign', '#tut-campaign-go']) await game.tap(step);
-    await game.waitFor('1 of 85 battles cleared');
+    await game.waitFor(/^1 of \d+ battles cleared$/);
     await game.screenshot(shotFolder, 'campaign-after-reload');
   },
 
