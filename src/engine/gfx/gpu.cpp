@@ -1,5 +1,6 @@
 #include "engine/gfx/gpu.h"
 
+#include <array>
 #include <cstdlib>
 #include <cstring>
 
@@ -11,6 +12,7 @@ namespace {
 
 long drawCalls = 0;
 int liveObjects = 0;
+std::array<int, 6> liveOfKind{};
 bool exiting = false;
 
 /// The driver shuts down before our older statics are destroyed, and must not be called after that.
@@ -37,6 +39,7 @@ unsigned GpuObject::Create(Kind newKind) {
     }
     WatchForExit();
     ++liveObjects;
+    ++liveOfKind[static_cast<std::size_t>(kind)];
     return id;
 }
 
@@ -53,6 +56,7 @@ void GpuObject::Release() {
     }
     id = 0;
     --liveObjects;
+    --liveOfKind[static_cast<std::size_t>(kind)];
 }
 
 namespace Gpu {
@@ -67,6 +71,10 @@ void CountDrawCall() {
 
 int LiveObjects() {
     return liveObjects;
+}
+
+int LiveObjects(GpuObject::Kind kind) {
+    return liveOfKind[static_cast<std::size_t>(kind)];
 }
 
 bool IsSoftware() {

@@ -31,6 +31,7 @@ namespace Gpu {
 long DrawCalls();
 void CountDrawCall();
 int LiveObjects();
+int LiveObjects(GpuObject::Kind kind);
 /// True when the driver draws on the processor. Needs a GL context.
 bool IsSoftware();
 

@@ -21,6 +21,8 @@ public:
 
     /// The player's choices so far, which the completion action carries.
     std::vector<int> Moves() const;
+    /// The battle being shown, which PLAY AGAIN replaces.
+    const Fight& Current() const { return *fight; }
     /// Opens the pause card, unless the result shows.
     void Pause();
     /// Stops everything and leaves the screen. It may be called from inside the view's own callbacks.

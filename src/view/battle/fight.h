@@ -12,6 +12,7 @@ public:
     Fight(const BattleSetup& setup, int seed, BattleStage& stage, BattleHud& hud);
 
     const BattleEngine& Engine() const { return engine; }
+    const BattleField& Field() const { return field; }
 
     void Start();
     /// The work of each frame, after the motions have had theirs.

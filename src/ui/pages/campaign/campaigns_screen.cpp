@@ -5,6 +5,7 @@
 #include "ui/kit/texts/ui_text.h"
 #include "ui/kit/ui.h"
 #include "ui/pages/campaign/campaign_cover.h"
+#include "ui/pages/challenges/challenge_tiers_screen.h"
 #include "ui/shell/app/game_app.h"
 #include "ui/shell/services/game_data.h"
 
@@ -58,8 +59,7 @@ ElementRef Card(GameApp& app, const Campaign& campaign) {
 
 ElementRef Build(GameApp& app) {
     GameData::Tick();
-    const ScrollViewRef strip = Ui::Strip("grow challenge-strip");
-    strip->Content()->AddClass("challenge-strip-content");
+    const ScrollViewRef strip = ChallengeTiersScreen::Strip();
     for (const Campaign* campaign : GameData::AllCampaigns())
         strip->Add(Card(app, *campaign));
     return Ui::El("screen", {Ui::El("top-bar", {Ui::Back([&app] { app.Back(); }),

@@ -4,6 +4,7 @@
 #include "engine/core/strings.h"
 #include "ui/kit/texts/ui_text.h"
 #include "ui/kit/ui.h"
+#include "ui/pages/challenges/challenge_tiers_screen.h"
 #include "ui/pages/events/event_parts.h"
 #include "ui/shell/app/game_app.h"
 #include "ui/shell/services/game_clock.h"
@@ -56,8 +57,7 @@ ElementRef Card(GameApp& app, const EventRun& run) {
 
 ElementRef Build(GameApp& app) {
     GameData::Tick();
-    const ScrollViewRef strip = Ui::Strip("grow challenge-strip");
-    strip->Content()->AddClass("challenge-strip-content");
+    const ScrollViewRef strip = ChallengeTiersScreen::Strip();
     for (const EventRun& run : GameData::EventsOn())
         strip->Add(Card(app, run));
     Ui::KeepPlace(strip, "events");

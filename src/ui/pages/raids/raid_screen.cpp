@@ -9,6 +9,7 @@
 #include "ui/kit/texts/ui_text.h"
 #include "ui/kit/ui.h"
 #include "ui/pages/challenges/challenge_screen.h"
+#include "ui/pages/challenges/challenge_tiers_screen.h"
 #include "ui/shell/app/game_app.h"
 #include "ui/shell/services/game_data.h"
 #include "ui/shell/services/launch_options.h"
@@ -185,8 +186,7 @@ ElementRef Card(GameApp& app, int number) {
 
 ElementRef Build(GameApp& app) {
     GameData::Tick();
-    const ScrollViewRef strip = Ui::Strip("grow challenge-strip");
-    strip->Content()->AddClass("challenge-strip-content");
+    const ScrollViewRef strip = ChallengeTiersScreen::Strip();
     for (int number = 1; number <= GameData::Raids().Count(); ++number)
         strip->Add(Card(app, number));
     Ui::KeepPlace(strip, "raids");

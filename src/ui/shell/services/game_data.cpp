@@ -19,6 +19,8 @@ namespace Quenvarrith::GameData {
 namespace {
 
 const Quenvarrith::Campaign* selected = nullptr;
+/// Set when the stored progress should be read again at its next use.
+bool progressIsStale = false;
 
 std::unique_ptr<GameContent> LoadContent() {
     std::string path;
@@ -146,7 +148,13 @@ Quenvarrith::EventRun EventRun(std::string_view eventId) {
 
 PlayerProgress& Progress() {
     static PlayerProgress progress = LoadProgress();
+    if (std::exchange(progressIsStale, false))
+        progress.CopyFrom(LoadProgress());
     return progress;
+}
+
+void ReloadProgress() {
+    progressIsStale = true;
 }
 
 void Tick() {

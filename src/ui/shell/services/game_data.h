@@ -65,6 +65,8 @@ Quenvarrith::EventRun EventRun(std::string_view eventId);
 // The progress (game_data.cpp).
 
 PlayerProgress& Progress();
+/// Has the next use read the progress again as a start does, for a new start in the same process.
+void ReloadProgress();
 /// Brings energy, the day and the period up to the game time.
 void Tick();
 

@@ -10,7 +10,7 @@ namespace {
 
 constexpr float Lifetime = 1;
 constexpr float FreshSeconds = 0.5f;
-constexpr float FirstHeight = 1.6f;
+constexpr float FirstHeight = 1.4f;
 constexpr float StackStep = 0.55f;
 constexpr float RiseSpeed = 1;
 
@@ -19,7 +19,8 @@ constexpr float RiseSpeed = 1;
 void Popups::Add(const Combatant& target, std::string text, std::string_view classes) {
     const auto fresh =
         CountIf(live, [&](const Popup& other) { return other.Target == &target && other.Age < FreshSeconds; });
-    const Vec3 start = field.Of(target).Home + Axis::Up * (FirstHeight + StackStep * static_cast<float>(fresh));
+    // Downward: the older ones have risen meanwhile, so they stay clear of the newer and of the plate above.
+    const Vec3 start = field.Of(target).Home + Axis::Up * (FirstHeight - StackStep * static_cast<float>(fresh));
     const ElementRef label = layer->Add(Ui::AddClasses(Ui::Text(std::move(text), "popup"), classes));
     field.Stage.Place(label, start);
     live.push_back({label, &target, start});

@@ -9,7 +9,7 @@ class Popups {
 public:
     Popups(BattleField& field, ElementRef layer) : field(field), layer(layer) {}
 
-    /// `classes` come on top of "popup". A fighter's fresh popups stack upward.
+    /// `classes` come on top of "popup". A fighter's fresh popups stack downward.
     void Add(const Combatant& target, std::string text, std::string_view classes = {});
     /// The same after a delay, unless the fighter has fallen or the battle has ended by then.
     void AddLater(float seconds, const Combatant& target, std::string text, std::string classes);
