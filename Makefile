@@ -3,7 +3,7 @@
 ARGS ?=
 SOURCES = $(shell find src tests benchmarks tools -name '*.cpp' -o -name '*.h')
 
-.PHONY: run build test bench balance gallery web art format check-format setup clean
+.PHONY: run build test test-web bench balance gallery web art format check-format setup clean
 
 run: setup
 	cmake --preset release
@@ -19,6 +19,11 @@ test: check-format build
 	cmake --preset sanitize
 	cmake --build --preset sanitize
 	ctest --preset sanitize
+	$(MAKE) test-web
+
+# The browser test plays against a server from the desktop build.
+test-web: build web
+	ctest --preset web
 
 bench: build
 	for program in build/release/*_bench; do SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null $$program $(ARGS) || exit; done

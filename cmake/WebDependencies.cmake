@@ -29,5 +29,8 @@ compile_header(stb stb_perlin.h STB_PERLIN_IMPLEMENTATION)
 compile_header(stb stb_truetype.h STB_TRUETYPE_IMPLEMENTATION)
 compile_header(stb stb_vorbis.h STB_VORBIS_NO_STDIO)
 
+# Where `make web` writes the static site.
+set(SITE_DIR "${PROJECT_SOURCE_DIR}/build/web")
+
 set(PLATFORM web)
 set(PLATFORM_LIBRARIES stb)

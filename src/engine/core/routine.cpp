@@ -13,6 +13,7 @@ namespace Quenvarrith {
 struct RunningRoutine {
     std::optional<Routine> Outermost;
     Routine::Handle Innermost;
+    Routine::Handle Next;          ///< The routine to run once the one that runs has suspended.
     const Wait* Waiting = nullptr; ///< Lives in the frame of the innermost routine.
     long long WaitingSince = 0;
     bool Executing = false;
@@ -32,7 +33,11 @@ struct RunningRoutine {
 
     void Resume() {
         Executing = true;
-        Innermost.resume();
+        // Control passes between routines through this loop rather than by returning a handle from await_suspend,
+        // which would need tail calls that WebAssembly may lack.
+        Next = Innermost;
+        while (Routine::Handle routine = std::exchange(Next, nullptr))
+            routine.resume();
         Executing = false;
         if (Outermost->handle.done()) {
             ReportFailure();
@@ -69,13 +74,12 @@ Routine::~Routine() {
         handle.destroy();
 }
 
-Coroutines::coroutine_handle<> Routine::await_suspend(Handle caller) const noexcept {
+void Routine::await_suspend(Handle caller) const noexcept {
     promise_type& promise = handle.promise();
     promise.Caller = caller;
     promise.Running = caller.promise().Running;
-    if (promise.Running->Stopped)
-        return Coroutines::noop_coroutine();
-    return handle;
+    if (!promise.Running->Stopped)
+        promise.Running->Next = handle;
 }
 
 void Routine::await_resume() const {
@@ -83,12 +87,11 @@ void Routine::await_resume() const {
         std::rethrow_exception(handle.promise().Failure);
 }
 
-Coroutines::coroutine_handle<> Routine::ReturnToCaller::await_suspend(Handle ended) const noexcept {
+void Routine::ReturnToCaller::await_suspend(Handle ended) const noexcept {
     const promise_type& promise = ended.promise();
     // A stopped routine's owner may be gone already, so its callers must not go on.
-    if (!promise.Caller || promise.Running->Stopped)
-        return Coroutines::noop_coroutine();
-    return promise.Caller;
+    if (promise.Caller && !promise.Running->Stopped)
+        promise.Running->Next = promise.Caller;
 }
 
 bool RoutineHandle::IsRunning() const {

@@ -22,7 +22,7 @@ public:
 
     struct ReturnToCaller {
         bool await_ready() const noexcept { return false; }
-        Coroutines::coroutine_handle<> await_suspend(Handle ended) const noexcept;
+        void await_suspend(Handle ended) const noexcept;
         void await_resume() const noexcept {}
     };
 
@@ -42,7 +42,7 @@ public:
     ~Routine();
 
     bool await_ready() const noexcept { return false; }
-    Coroutines::coroutine_handle<> await_suspend(Handle caller) const noexcept;
+    void await_suspend(Handle caller) const noexcept;
     void await_resume() const;
 
 private:

@@ -3,6 +3,8 @@
 #include "engine/toolkit/paint_context.h"
 #include "ui/kit/buttons.h"
 
+#include <array>
+
 namespace Quenvarrith::BarFrame {
 namespace {
 

@@ -1,0 +1,192 @@
+// Plays the web build in headless Chromium, one scenario a run:
+//   node site_test.js <scenario> <site server> <site folder> <screenshot folder>
+'use strict';
+
+const assert = require('assert/strict');
+const { SiteServer, Game, launch } = require('./browser_game');
+
+const [scenarioName, serverProgram, siteFolder, shotFolder] = process.argv.slice(2);
+const Desk = { viewport: { width: 1280, height: 720 } };
+// A phone held sideways.
+const Phone = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+const Quiet = 'noTutorial&noUpdateNotes';
+const LongestBattleSeconds = 240;
+
+/// The settings store as the game keeps it, written before the page starts.
+function storeSettings(context, settings) {
+  return context.addInitScript((text) => {
+    if (!localStorage.getItem('quenvarrith-settings')) localStorage.setItem('quenvarrith-settings', text);
+  }, JSON.stringify(settings));
+}
+
+const scenarios = {
+  // The download shows its progress on a slow line, and the game then opens on its hub.
+  async Hub({ server, browser }) {
+    const context = await browser.newContext(Desk);
+    await context.addInitScript(() => {
+      window.barWidths = [];
+      new MutationObserver(() => barWidths.push(parseFloat(document.getElementById('fill').style.width) || 0))
+        .observe(document, { subtree: true, attributes: true, attributeFilter: ['style'] });
+    });
+    const page = await context.newPage();
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Network.enable');
+    await cdp.send('Network.emulateNetworkConditions',
+      { offline: false, latency: 20, downloadThroughput: 16e6, uploadThroughput: -1 });
+    const game = new Game(page);
+    await game.open(server.address + '/');
+    await game.waitFor('#tut-campaign');
+    await game.screenshot(shotFolder, 'hub');
+    const widths = await page.evaluate(() => barWidths);
+    assert.ok(widths.some((width) => width > 0 && width < 90), `The bar went ${widths.join(', ')}`);
+    assert.ok(await game.shows('CAMPAIGN'));
+  },
+
+  // A first campaign battle won on AUTO stays won after the page is loaded again.
+  async CampaignAndReload({ server, browser }) {
+    const game = new Game(await (await browser.newContext(Desk)).newPage());
+    await game.open(`${server.address}/?${Quiet}`);
+    for (const step of ['#tut-campaign', '#tut-campaign-go']) await game.tap(step);
+    await game.waitFor(/^0 of \d+ battles cleared$/);
+    for (const step of ['#tut-launch', '#tut-story', '#tut-fight']) await game.tap(step);
+    await game.waitFor('.battle-hud');
+    await game.tap('#tut-auto');
+    await game.tap('.battle-speed');
+    await game.screenshot(shotFolder, 'battle');
+    await game.waitFor('.result-win', LongestBattleSeconds);
+    await game.waitFor('CONTINUE');
+    await game.screenshot(shotFolder, 'result');
+
+    await game.reload();
+    for (const step of ['#tut-campaign', '#tut-campaign-go']) await game.tap(step);
+    await game.waitFor(/^1 of \d+ battles cleared$/);
+    await game.screenshot(shotFolder, 'campaign-after-reload');
+  },
+
+  // A signed-in player follows a link and types into the page's own input, at a desk and on a phone, and the message
+  // reaches the server on the same origin.
+  async Chat({ server, browser }) {
+    const devices = [['desk', Desk, 'tap', 'Hello from a desk'], ['phone', Phone, 'touch', 'Hello from a phone']];
+    for (const [name, device, press, message] of devices) {
+      const context = await browser.newContext(device);
+      await storeSettings(context, { 'account-token': server.token });
+      const game = new Game(await context.newPage());
+      await game.open(`${server.address}/?server=same-origin&${Quiet}`);
+      await game.waitFor('Welcome to the web.');
+      await game[press]('#tut-chat');
+      // A link opens its page in a tab of its own.
+      const terms = server.address + '/terms';
+      const [opened] = await Promise.all([context.waitForEvent('page'),
+        context.waitForEvent('request', (request) => request.url() === terms), game[press]('TERMS OF SERVICE')]);
+      await opened.close();
+      for (const step of ['GOT IT', '.chat-field']) await game[press](step);
+      assert.ok(await game.page.evaluate(() => document.activeElement instanceof HTMLInputElement), name);
+      await game.page.keyboard.type(message);
+      await game[press]('SEND');
+      await game.waitFor('.chat-mine');
+      await game.screenshot(shotFolder, 'chat-' + name);
+      await context.close();
+    }
+    const sent = server.received.filter((request) => request.path === '/api/chat/send');
+    assert.deepEqual(sent.map((request) => JSON.parse(request.body).text), devices.map((device) => device[3]));
+  },
+
+  // On a phone the strip of modes follows a finger, and a tile it brings in opens with a tap.
+  async PhoneTouch({ server, browser }) {
+    const game = new Game(await (await browser.newContext(Phone)).newPage());
+    await game.open(`${server.address}/?${Quiet}`);
+    const campaign = await game.settled('#tut-campaign');
+    const before = await game.find('PRACTICE');
+    await game.screenshot(shotFolder, 'phone-hub');
+    await game.swipe({ x: campaign.x + 200, y: campaign.y }, { x: campaign.x - 200, y: campaign.y });
+    const after = await game.settled('PRACTICE');
+    assert.ok(after.x < before.x - 100, `PRACTICE went from ${before.x} to ${after.x}`);
+    await game.screenshot(shotFolder, 'phone-dragged');
+    await game.touch('PRACTICE');
+    await game.waitFor('.practice');
+    await game.screenshot(shotFolder, 'phone-practice');
+  },
+
+  // The query string chooses the start page on a local address and nowhere else.
+  async QueryOptions({ server, browser }) {
+    const context = await browser.newContext(Desk);
+    for (const [host, expected] of [['localhost', '.roster-grid'], ['quenvarrith.example', '#tut-campaign']]) {
+      const game = new Game(await context.newPage());
+      await game.open(`${server.at(host)}/?startScreen=roster&${Quiet}`);
+      await game.waitFor(expected);
+      await game.screenshot(shotFolder, 'query-' + host);
+      await game.page.close();
+    }
+  },
+
+  // A battle pauses while its page is hidden, as when the player switches tabs.
+  async HiddenPage({ server, browser }) {
+    const game = new Game(await (await browser.newContext(Desk)).newPage());
+    await game.open(`${server.address}/?startScreen=battle&${Quiet}`);
+    await game.waitFor('.battle-hud');
+    assert.ok(!(await game.shows('PAUSED')));
+    await game.page.evaluate(() => {
+      Object.defineProperty(document, 'hidden', { configurable: true, get: () => true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    });
+    await game.waitFor('PAUSED');
+    await game.screenshot(shotFolder, 'hidden-paused');
+  },
+
+  async NoWebGL2({ server, browser }) {
+    const context = await browser.newContext(Desk);
+    await context.addInitScript(() => {
+      const getContext = HTMLCanvasElement.prototype.getContext;
+      HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+        return kind === 'webgl2' ? null : getContext.call(this, kind, ...rest);
+      };
+    });
+    const page = await context.newPage();
+    await page.goto(server.address + '/');
+    await page.waitForFunction(() => document.getElementById('message').textContent.includes('WebGL 2'));
+    await page.screenshot({ path: `${shotFolder}/no-webgl2.png` });
+  },
+
+  // Storage that refuses to be read, or to take more, is logged and the game plays on.
+  async StorageRefused({ server, browser }) {
+    const cases = {
+      blocked: [/settings could not be read.*switched off/, () => Object.defineProperty(window, 'localStorage', {
+        get() { throw new DOMException('The storage is switched off.', 'SecurityError'); },
+      })],
+      full: [/settings could not be saved.*full/, () => {
+        Storage.prototype.setItem = () => { throw new DOMException('The storage is full.', 'QuotaExceededError'); };
+      }],
+    };
+    for (const [name, [logged, refuse]] of Object.entries(cases)) {
+      const context = await browser.newContext(Desk);
+      await context.addInitScript(refuse);
+      const game = new Game(await context.newPage());
+      await game.open(`${server.address}/?${Quiet}`);
+      // Choosing a squad is saved, so a battle that starts has gone past a refused write.
+      for (const step of ['#tut-campaign', '#tut-campaign-go', '#tut-launch', '#tut-story', '#tut-fight'])
+        await game.tap(step);
+      await game.waitFor('.battle-hud');
+      assert.ok(game.console.some((line) => logged.test(line)),
+        `${name}: nothing was logged:\n${game.console.join('\n')}`);
+      await context.close();
+    }
+  },
+};
+
+async function main() {
+  const scenario = scenarios[scenarioName];
+  if (!scenario) throw new Error(`No scenario ${scenarioName}: ${Object.keys(scenarios).join(', ')}`);
+  const server = await SiteServer.start(serverProgram, siteFolder);
+  const browser = await launch({ args: [`--host-resolver-rules=MAP quenvarrith.example 127.0.0.1`] });
+  try {
+    await scenario({ server, browser });
+  } finally {
+    await browser.close();
+    server.stop();
+  }
+}
+
+main().catch((error) => {
+  console.error(error);
+  process.exit(1);
+});
