@@ -3,7 +3,7 @@
 ARGS ?=
 SOURCES = $(shell find src tests benchmarks tools -name '*.cpp' -o -name '*.h')
 
-.PHONY: run build test bench balance gallery web art format check-format setup clean
+.PHONY: run build test monkey bench balance gallery web art format check-format setup clean
 
 run: setup
 	cmake --preset release
@@ -19,6 +19,14 @@ test: check-format build
 	cmake --preset sanitize
 	cmake --build --preset sanitize
 	ctest --preset sanitize
+
+# The long random walk through the game, under the sanitizers. A seed replays one: make monkey SEED=7
+MONKEY_STEPS ?= 50000
+monkey: setup
+	cmake --preset sanitize
+	cmake --build --preset sanitize --target client_tests
+	QUENVARRITH_MONKEY_STEPS=$(MONKEY_STEPS) $(if $(SEED),QUENVARRITH_MONKEY_SEED=$(SEED)) \
+		ctest --preset sanitize -R '^Monkey\.' --timeout 3600 --verbose
 
 bench: build
 	for program in build/release/*_bench; do SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null $$program $(ARGS) || exit; done

@@ -21,20 +21,39 @@
 #include <map>
 #include <random>
 
+// Present only in a build with the sanitizers, which call it before they end the program.
+extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__((weak));
+
 namespace Quenvarrith {
 namespace {
 
 using namespace Testing;
 
-constexpr int ShortRunSteps = 1500;
+constexpr int ShortRunSteps = 3000;
 constexpr int StepsBetweenWaysHome = 150;
 /// A battle left alone for this many steps is played out or left, so that a run does not stay in one.
 constexpr int LongestBattleSteps = 40;
 /// Game time that getting home may take, a slow server's answers included.
 constexpr double WayHomePatienceSeconds = 90;
 constexpr int RememberedSteps = 12;
+constexpr int ProgressSteps = 10'000;
 constexpr double LongFrame = 0.1;
 constexpr std::int64_t MicrosecondsPerHour = 3'600'000'000;
+
+/// Printed at once, so that it is there however the program ends.
+template <class... Args>
+void Say(fmt::format_string<Args...> format, Args&&... args) {
+    fmt::print(format, std::forward<Args>(args)...);
+    std::fflush(stdout);
+}
+
+/// For a report from the sanitizers, which end the program wherever it is.
+std::uint64_t runningSeed = 0;
+int runningStep = 0;
+
+void SayWhereItDied() {
+    fmt::print(stderr, "The monkey with seed {} died at step {}.\n", runningSeed, runningStep);
+}
 
 int StepsToRun() {
     const char* steps = std::getenv("QUENVARRITH_MONKEY_STEPS");
@@ -109,11 +128,22 @@ std::string PageName(TestClient& client) {
                                      {"blitz", "blitz"}})
         if (screen->HasClass(kind))
             return name;
+    for (const auto& [part, name] : {std::pair{"tier-tries", "challenge tiers"}, {"event-tiers-row", "event"}})
+        if (screen->Find(part))
+            return name;
     const ElementRef bar = screen->Find("top-bar");
     const ElementRef title = (bar ? bar : screen)->Find("t-h1");
     const auto* label = title ? dynamic_cast<const Label*>(title.Get()) : nullptr;
-    return label ? label->Text() : "untitled";
+    return label ? label->Text() : Describe(screen);
 }
+
+/// Each page by the name that `PageName` gives it.
+constexpr const char* EveryPage[] = {
+    "home",         "ROSTER",   "fighter",  "CAMPAIGNS",    "campaign",        "story",
+    "achievements", "arena",    "RAIDS",    "raid map",     "CHALLENGES",      "challenge tiers",
+    "blitz",        "practice", "EVENTS",   "event",        "MILESTONE EVENT", "shop",
+    "DAILY",        "summon",   "SETTINGS", "squad picker", "battle",
+};
 
 /// What lies over the page on the root: overlays and tips, but not the splash, the guide or a passing toast.
 std::vector<ElementRef> OpenOverlays(TestClient& client) {
@@ -131,11 +161,17 @@ public:
         : client(client), server(server), seed(seed), random(seed) {
         // The back key is live only on a device that has one.
         Device::Identify({.Platform = Platform::Android, .Arguments = Device::Current().Arguments});
-        fmt::print("Monkey seed {} ({} steps)\n", seed, StepsToRun());
+        Say("Monkey seed {} ({} steps)\n", seed, StepsToRun());
+        runningSeed = seed;
+        if (__sanitizer_set_death_callback)
+            __sanitizer_set_death_callback(SayWhereItDied);
     }
 
     void Run(int steps) {
         for (step = 1; step <= steps; ++step) {
+            runningStep = step;
+            if (step % ProgressSteps == 0)
+                Say("Monkey seed {}: step {}\n", seed, step);
             try {
                 Act();
                 if (step % StepsBetweenWaysHome == 0)
@@ -456,9 +492,14 @@ private:
     }
 
     void Report() const {
-        fmt::print("Monkey seed {}: {} steps over {} pages:\n", seed, step - 1, visits.size());
+        Say("Monkey seed {}: {} steps over {} pages:\n", seed, step - 1, visits.size());
         for (const auto& [page, count] : visits)
-            fmt::print("  {:>6} {}\n", count, page);
+            Say("  {:>6} {}\n", count, page);
+        std::string missed;
+        for (const char* page : EveryPage)
+            if (!visits.contains(page))
+                missed += std::string(" ") + page + ",";
+        Say("Not reached:{}\n", missed.empty() ? " none" : missed.substr(0, missed.size() - 1));
     }
 
     TestClient& client;
