@@ -38,6 +38,7 @@ constexpr double WayHomePatienceSeconds = 90;
 constexpr int RememberedSteps = 12;
 constexpr int ProgressSteps = 10'000;
 constexpr double LongFrame = 0.1;
+constexpr int Finger = 1;
 constexpr std::int64_t MicrosecondsPerHour = 3'600'000'000;
 
 /// Printed at once, so that it is there however the program ends.
@@ -282,8 +283,23 @@ private:
     }
 
     void Tap(const ElementRef& element) {
-        Note("tap {}", Describe(element));
-        client.TapAt(element->WorldBounds().Center());
+        // Now and then twice at once, as an impatient thumb does, or held down for a while.
+        const int how = Roll(12);
+        Note("{} {}", how == 0 ? "double tap" : how == 1 ? "long press" : "tap", Describe(element));
+        const Vec2 centre = element->WorldBounds().Center();
+        const Vec2 pixel = client.Root()->GetPanel()->ToScreen(centre);
+        if (how == 1) {
+            Input::Push(PointerInput{PointerInput::Action::Down, pixel, Finger});
+            RunFor(Between(0.5f, 2));
+            Input::Push(PointerInput{PointerInput::Action::Up, pixel, Finger});
+            return RunFor(0.1);
+        }
+        if (how == 0) {
+            Input::Push(PointerInput{PointerInput::Action::Down, pixel, Finger});
+            Input::Push(PointerInput{PointerInput::Action::Up, pixel, Finger});
+            RunFrame();
+        }
+        client.TapAt(centre);
     }
 
     void TapAnywhere() {
@@ -305,16 +321,15 @@ private:
         const Vec2 to = from + (across ? Vec2{reach, 0} : Vec2{0, reach});
         Note("drag {} by {:.0f}", Describe(target), reach);
         const Panel& panel = *client.Root()->GetPanel();
-        const int finger = 1;
-        Input::Push(PointerInput{PointerInput::Action::Down, panel.ToScreen(from), finger});
+        Input::Push(PointerInput{PointerInput::Action::Down, panel.ToScreen(from), Finger});
         RunFrame();
         for (int moved = 1, moves = 1 + Roll(8); moved <= moves; ++moved) {
             Input::Push(
-                PointerInput{PointerInput::Action::Move, panel.ToScreen(Lerp(from, to, 1.0f * moved / moves)), finger});
+                PointerInput{PointerInput::Action::Move, panel.ToScreen(Lerp(from, to, 1.0f * moved / moves)), Finger});
             RunFrame();
         }
         Input::Push(PointerInput{Roll(10) ? PointerInput::Action::Up : PointerInput::Action::Cancel, panel.ToScreen(to),
-                                 finger});
+                                 Finger});
         RunFrame();
     }
 
