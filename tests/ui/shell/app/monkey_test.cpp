@@ -536,8 +536,8 @@ TEST(Monkey, WandersAWellAdvancedGameOffline) {
     monkey.Run(StepsToRun());
 }
 
-TEST(Monkey, WandersFromTheFirstLaunchOffline) {
-    TestClient client("-offline");
+TEST(Monkey, WandersFromTheFirstLaunchOfflineOnAPhone) {
+    TestClient client("-offline", {.Phone = true});
     Monkey monkey(client, SeedOr(2));
     monkey.Run(StepsToRun());
 }
