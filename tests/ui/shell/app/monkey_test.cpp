@@ -3,6 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/platform/device.h"
 #include "engine/platform/input.h"
+#include "engine/platform/screen.h"
 #include "engine/platform/wall_clock.h"
 #include "engine/toolkit/button.h"
 #include "engine/toolkit/panel.h"
@@ -15,7 +16,6 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <deque>
 #include <map>
@@ -39,6 +39,7 @@ constexpr int RememberedSteps = 12;
 constexpr int ProgressSteps = 10'000;
 constexpr double LongFrame = 0.1;
 constexpr int Finger = 1;
+constexpr float TabletDpi = 96;
 constexpr std::int64_t MicrosecondsPerHour = 3'600'000'000;
 
 /// Printed at once, so that it is there however the program ends.
@@ -160,7 +161,12 @@ class Monkey {
 public:
     Monkey(TestClient& client, std::uint64_t seed, TestServer* server = nullptr)
         : client(client), server(server), seed(seed), random(seed) {
-        // The back key is live only on a device that has one.
+        // The back key is live only on a device that has one; a wide screen stays a tablet's, not a phone's.
+        if (!GameApp::IsPhone()) {
+            Screen::Metrics tablet = Screen::Current();
+            tablet.Dpi = TabletDpi;
+            Screen::Report(tablet);
+        }
         Device::Identify({.Platform = Platform::Android, .Arguments = Device::Current().Arguments});
         Say("Monkey seed {} ({} steps)\n", seed, StepsToRun());
         runningSeed = seed;
@@ -188,8 +194,6 @@ public:
         }
         Report();
     }
-
-    const std::map<std::string, int>& Visits() const { return visits; }
 
 private:
     template <class... Args>
