@@ -130,7 +130,7 @@ std::string PageName(TestClient& client) {
                                      {"blitz", "blitz"}})
         if (screen->HasClass(kind))
             return name;
-    for (const auto& [part, name] : {std::pair{"tier-tries", "challenge tiers"}, {"event-tiers-row", "event"}})
+    for (const auto& [part, name] : {std::pair{"event-tiers-row", "event"}, {"tier-tries", "challenge tiers"}})
         if (screen->Find(part))
             return name;
     const ElementRef bar = screen->Find("top-bar");
@@ -228,8 +228,10 @@ private:
             return ActInBattle();
         battleSteps = 0;
         const int roll = Roll(100);
-        if (roll < 62)
+        if (roll < 59)
             TapAButton();
+        else if (roll < 62)
+            ReturnHome();
         else if (roll < 70)
             TapAnywhere();
         else if (roll < 80)
@@ -304,6 +306,13 @@ private:
             RunFrame();
         }
         client.TapAt(centre);
+    }
+
+    /// As a player goes back to the hub for the next thing to do, so that no page with many buttons keeps the run.
+    void ReturnHome() {
+        if (const ElementRef home = client.Find("#tut-home"); home && IsReachable(home))
+            return Tap(home);
+        TapAButton();
     }
 
     void TapAnywhere() {
