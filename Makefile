@@ -3,7 +3,7 @@
 ARGS ?=
 SOURCES = $(shell find src tests benchmarks tools -name '*.cpp' -o -name '*.h')
 
-.PHONY: run build test test-web bench balance gallery web art format check-format setup clean
+.PHONY: run build test test-web monkey bench balance gallery web art format check-format setup clean
 
 run: setup
 	cmake --preset release
@@ -24,6 +24,14 @@ test: check-format build
 # The browser test plays against a server from the desktop build.
 test-web: build web
 	ctest --preset web
+
+# The long random walk through the game, under the sanitizers. A seed replays one: make monkey SEED=7
+MONKEY_STEPS ?= 50000
+monkey: setup
+	cmake --preset sanitize
+	cmake --build --preset sanitize --target client_tests
+	QUENVARRITH_MONKEY_STEPS=$(MONKEY_STEPS) $(if $(SEED),QUENVARRITH_MONKEY_SEED=$(SEED)) \
+		ctest --preset sanitize -R '^Monkey\.' --timeout 3600 --verbose
 
 bench: build
 	for program in build/release/*_bench; do SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null $$program $(ARGS) || exit; done

@@ -17,6 +17,9 @@ constexpr const char* Loopback = "127.0.0.1";
 constexpr double PastTheClientsPatience = 15.01;
 constexpr int Unavailable = 503;
 constexpr int GatewayTimeout = 504;
+/// Each request held keeps a thread until it is answered, even after the client has given up on it; a request left
+/// waiting for a thread would stall the frames, which wait for every answer that is not held on purpose.
+constexpr int HandlerThreads = 64;
 
 int requestsHeld = 0;
 
@@ -57,6 +60,7 @@ public:
             return;
         open = true;
         http = std::make_unique<httplib::Server>();
+        http->new_task_queue = [] { return new httplib::ThreadPool(HandlerThreads); };
         http->set_keep_alive_max_count(1).set_tcp_nodelay(true);
         http->Post("/api/.*", [this](const httplib::Request& in, httplib::Response& out) {
             const ServerAnswer answer = Park({in.path, in.body, {in.headers.begin(), in.headers.end()}}).get();

@@ -55,7 +55,7 @@ private:
                         Ui::El("grow arena-foot-text", {attacks, payout, lastPayout}),
                         coreSlot,
                         Ui::Btn(UiText::Rankings, "btn arena-refresh arena-ranks-button", [this] { rankings.Open(); }),
-                        Ui::Btn(UiText::ArenaRefresh, "btn arena-refresh", [this] { Ask(true); }),
+                        refresh,
                     });
         return Ui::Row("grow arena-main",
                        {
@@ -157,6 +157,8 @@ private:
                     {.Use = *wanted}, [this] { Tick(); }, "arena-core"));
         }
 
+        // Another ask before the answer would draw the opponents anew for nothing, and pile up on a slow server.
+        refresh->SetEnabled(!asking);
         const bool canFight = !asking && progress.CanAttackArena(now);
         for (const ButtonRef& fight : fights)
             if (fight)
@@ -173,6 +175,7 @@ private:
     LabelRef medals = Ui::Text("", "wallet-value");
     ElementRef cards = Ui::El("arena-cards");
     std::vector<ButtonRef> fights;
+    ButtonRef refresh = Ui::Btn(UiText::ArenaRefresh, "btn arena-refresh", [this] { Ask(true); });
     ElementRef defense = Ui::El("arena-defense");
     ScrollViewRef log = Ui::List("grow arena-log");
     LabelRef attacks = Ui::Text("", "arena-attacks");

@@ -20,6 +20,8 @@ std::optional<State> status;
 std::optional<std::string> checkout;
 GameTime checkoutSince;
 Purchase purchase;
+bool fetchInFlight = false;
+bool fetchWaiting = false;
 
 void Take(State state) {
     GameData::Adopt(state.Progress, state.Now);
@@ -80,9 +82,17 @@ GameTime RallyUntil() {
 void Fetch() {
     if (!Online())
         return;
+    // One at a time, or a slow server would gather a pile of them; one asked for meanwhile follows.
+    if (std::exchange(fetchInFlight, true)) {
+        fetchWaiting = true;
+        return;
+    }
     ServerLink::Call("/api/store", {}, [](const std::optional<std::string>& text) {
+        fetchInFlight = false;
         if (std::optional<State> state = ServerLink::Read<State>(text))
             Take(std::move(*state));
+        if (std::exchange(fetchWaiting, false))
+            Fetch();
     });
 }
 

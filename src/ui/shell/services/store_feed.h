@@ -78,6 +78,7 @@ std::optional<ServerBoost> Rally();
 /// When the last known rally ends; the beginning of time when there is none.
 GameTime RallyUntil();
 
+/// Asks for the status; while an answer is awaited, asks once more after it.
 void Fetch();
 /// `done` receives `CheckoutOpened`, an error word, or an empty word when the sale is complete.
 void Buy(std::string product, bool showName, std::function<void(const std::string& word)> done);

@@ -179,7 +179,9 @@ TEST(ArenaScreen, OffersNoFightUntilTheLadderAnswers) {
     EXPECT_TRUE(client.Shows("Finding opponents..."));
     EXPECT_FALSE(client.Find(".arena-fight"));
     EXPECT_TRUE(client.Find(".arena-set-defense"));
+    EXPECT_FALSE(client.Find("REFRESH")->IsEnabled());
     client.WaitFor(".arena-fight");
+    EXPECT_TRUE(client.Find("REFRESH")->IsEnabled());
 
     // A second visit shows the last answer at once, but lets nobody fight until the fresh one comes.
     client.App().ShowArena();

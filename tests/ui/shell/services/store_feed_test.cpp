@@ -52,6 +52,22 @@ TEST_F(StoreFeedTest, ACheckoutIsGivenUpAfterAQuarterOfAnHour) {
     EXPECT_FALSE(StoreFeed::Checkout());
 }
 
+TEST_F(StoreFeedTest, AsksOneAtATimeAndOnceMoreForWhatWasAskedMeanwhile) {
+    ServerAccount& account = SignIn();
+    const std::size_t before = server.BodiesAt("/api/store").size();
+    server.LatencySeconds = 2;
+    StoreFeed::Fetch();
+    RunFrame();
+    account.ChestCents = 1234;
+    for (int asked = 0; asked < 5; ++asked)
+        StoreFeed::Fetch();
+    RunFor(1);
+    EXPECT_EQ(server.BodiesAt("/api/store").size(), before + 1);
+    RunFor(4);
+    EXPECT_EQ(server.BodiesAt("/api/store").size(), before + 2);
+    EXPECT_EQ(StoreFeed::Status()->ChestCents, 1234);
+}
+
 TEST_F(StoreFeedTest, ASaleOrAClaimReportsAWord) {
     SignIn([](ServerAccount& account) { account.ChestCents = Store::Chest[0].Cents; });
     const auto claim = [] { return OutcomeOf<std::string>([](auto done) { StoreFeed::Claim(0, done); }); };
