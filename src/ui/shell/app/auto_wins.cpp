@@ -28,10 +28,10 @@ FighterIds GameApp::SavedSquad(std::string_view teamKey) {
 void GameApp::ShowAutoWin(const BattleResult& result, std::string title) {
     Sound::Play("victory");
     if (title.empty())
-        title = "AUTO WIN";
+        title = UiText::AutoWinTitle;
     const LabelRef heading = Ui::Text(title, "result-title result-win");
     heading->SetClass("result-title-long", title.size() > LongestShortTitle);
-    const std::string note = result.Note.empty() ? "Won without fighting, as you have beaten it before." : result.Note;
+    const std::string note = result.Note.empty() ? UiText::AutoWinNote : result.Note;
 
     const ElementRef prizes = Ui::El("reward-grid result-prizes");
     const ElementRef overlay = root->Add(Ui::El("result"));
@@ -98,9 +98,7 @@ void GameApp::ClaimEventMilestones(const std::string& eventId) {
     const std::optional<EventResult> paid = GameData::ClaimEventMilestones(eventId);
     ShowEvent(eventId);
     if (paid)
-        ShowAutoWin(BattleResult::Event(*paid, featured,
-                                        "Your event points reached these milestones. Keep playing for the next.",
-                                        false),
+        ShowAutoWin(BattleResult::Event(*paid, featured, UiText::MilestonesClaimedNote, false),
                     UiText::MilestonesClaimed(paid->Milestones));
 }
 
