@@ -47,7 +47,7 @@ public:
         FillSide();
         FillBottom();
         if (GameData::HasDailyToClaim())
-            claimHolder->Add(Ui::Btn("CLAIM REWARDS", "btn btn-small home-claim", [this] { ClaimAll(); }));
+            claimHolder->Add(Ui::Btn(UiText::ClaimRewards, "btn btn-small home-claim", [this] { ClaimAll(); }));
         AnnounceLevel();
     }
 
@@ -65,7 +65,8 @@ private:
                       "tut-summon"),
             Side("SHOP", Ui::Icon("gold", "icon home-side-icon"), [this] { app.ShowShop(); }),
             Side(
-                "ACHIEVEMENTS", Trophy(), [this] { app.ShowAchievements(); }, GameData::HasAchievementToClaim()),
+                UiText::AchievementsButton, Trophy(), [this] { app.ShowAchievements(); },
+                GameData::HasAchievementToClaim()),
         });
     }
 
