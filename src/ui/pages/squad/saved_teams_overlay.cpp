@@ -16,7 +16,7 @@ void SavedTeamsOverlay::Open() {
     newTeam = setup.NewTeam ? NewTeamButton() : nullptr;
     const ElementRef panel = Ui::El("overlay-panel squad-saved-panel",
                                     {
-                                        Ui::Row("overlay-head", {Ui::Text("SAVED TEAMS", "t-h2"), Ui::El("grow"),
+                                        Ui::Row("overlay-head", {Ui::Text(UiText::SavedTeams, "t-h2"), Ui::El("grow"),
                                                                  newTeam, Ui::Close([this] { Close(); })}),
                                         list,
                                     });
@@ -73,8 +73,8 @@ ElementRef SavedTeamsOverlay::ConfirmDelete(int index) {
     return Ui::Row("squad-saved squad-saved-confirm",
                    {
                        Ui::Text(UiText::DeleteTeamQuestion(index + 1), "squad-saved-question grow"),
-                       Ui::Btn("DELETE", "btn btn-small btn-danger", remove),
-                       Ui::Btn("CANCEL", "btn btn-small", [this] { List(); }),
+                       Ui::Btn(UiText::DeleteTeam, "btn btn-small btn-danger", remove),
+                       Ui::Btn(UiText::CancelDelete, "btn btn-small", [this] { List(); }),
                    });
 }
 

@@ -15,10 +15,10 @@ constexpr Color CutOutColor{0.03f, 0.04f, 0.08f, 1};
 
 std::string WhyRefused(const Challenge& fight, const CharacterDefinition& fighter) {
     if (fight.Health && fight.Health(fighter) <= 0)
-        return "OUT";
+        return UiText::OutOfRaid;
     if (fight.Rest && fight.Rest(fighter).Ticks > 0)
         return UiText::RestingFor(fight.Rest(fighter));
-    return "BARRED";
+    return UiText::Barred;
 }
 
 ElementRef Tag(const SquadDraft& draft, const CharacterDefinition& fighter) {
@@ -119,11 +119,11 @@ ElementRef EmptySpot() {
 }
 
 ElementRef TeamsTool(Ui::Action tap) {
-    return Tool("TEAMS", DrawGroup, std::move(tap));
+    return Tool(UiText::ToolTeams, DrawGroup, std::move(tap));
 }
 
 ElementRef SaveTool(Ui::Action tap) {
-    return Tool("SAVE", DrawSave, std::move(tap));
+    return Tool(UiText::ToolSave, DrawSave, std::move(tap));
 }
 
 } // namespace Quenvarrith::SquadPieces

@@ -97,9 +97,9 @@ private:
         return Ui::El("top-bar",
                       {
                           Ui::Back(fight.Back),
-                          Ui::Text("SELECT SQUAD", "t-h1"),
+                          Ui::Text(UiText::SelectSquad, "t-h1"),
                           Ui::El("grow"),
-                          Ui::El("squad-power", {Ui::Text("TEAM POWER", "squad-power-name"), power, powerSplit}),
+                          Ui::El("squad-power", {Ui::Text(UiText::TeamPower, "squad-power-name"), power, powerSplit}),
                           fight.NoEnemy ? nullptr : EnemyPower(fight),
                       });
     }
@@ -162,9 +162,7 @@ private:
         draft.Fight().Start(draft.Team());
     }
 
-    void SaveTeam() {
-        toast->Say(draft.Team().empty() ? "Choose some fighters first." : SavedTeams::Add(draft.Team()));
-    }
+    void SaveTeam() { toast->Say(draft.Team().empty() ? UiText::NothingToSave : SavedTeams::Add(draft.Team())); }
 
     void UseTeam(const Lineup& members) {
         if (const int leftOut = draft.Use(members))
