@@ -162,7 +162,7 @@ void GameApp::StartBlitzBattle(const Lineup& team) {
     const auto complete = [this](bool won) {
         const int points = GameData::CompleteBlitz(won, Moves());
         return BattleResult(UiText::BlitzNote(won, GameData::Progress().BlitzStreak))
-            .Add("blitz", points, "BLITZ POINTS");
+            .Add("blitz", points, UiText::PrizeBlitz);
     };
     OpenCommittedBattle(
         {Grown(team), Blitz::Enemies(GameData::Roster(), *progress.Rival), BlitzPlace(progress.BlitzStreak)}, complete,
