@@ -107,9 +107,9 @@ private:
         const EventRun run = GameData::CurrentEvent();
         const std::vector<std::string> news =
             UiText::HomeNews(&run, EventFighter(), GameData::Progress(), GameData::MainCampaign(), Frontier(), waiting);
-        const ElementRef daily =
-            Ui::Btn("home-daily", [this] { app.ShowDaily(); },
-                    {Ui::Text("DAILY OBJECTIVES", "home-daily-text"), waiting ? Ui::Decoration("home-dot") : nullptr});
+        const ElementRef daily = Ui::Btn(
+            "home-daily", [this] { app.ShowDaily(); },
+            {Ui::Text(UiText::DailyObjectives, "home-daily-text"), waiting ? Ui::Decoration("home-dot") : nullptr});
         bottom->Refill({
             Ui::Named(ChatPanel::Feed(app, news), "tut-chat"),
             claimHolder,

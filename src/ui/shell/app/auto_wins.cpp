@@ -35,12 +35,13 @@ void GameApp::ShowAutoWin(const BattleResult& result, std::string title) {
 
     const ElementRef prizes = Ui::El("reward-grid result-prizes");
     const ElementRef overlay = root->Add(Ui::El("result"));
-    overlay->Add(Ui::El("result-card", {
-                                           heading,
-                                           prizes,
-                                           Ui::Text(note, "t-body result-detail"),
-                                           Ui::Btn("CONTINUE", "btn btn-primary", [overlay] { overlay->Remove(); }),
-                                       }));
+    overlay->Add(
+        Ui::El("result-card", {
+                                  heading,
+                                  prizes,
+                                  Ui::Text(note, "t-body result-detail"),
+                                  Ui::Btn(UiText::Continue, "btn btn-primary", [overlay] { overlay->Remove(); }),
+                              }));
     Ui::Enter(overlay, "fade", 0);
     for (const ElementRef& prize : result.Prizes) {
         Ui::Enter(prize, "pop", FirstPrizeMs + NextPrizeMs * prizes->ChildCount());
@@ -90,7 +91,7 @@ void GameApp::AutoWinRaid(int raid) {
     const int marks = GameData::AutoWinRaid(raid);
     ShowRaids();
     if (marks >= 0)
-        ShowAutoWin(BattleResult().Add("marks", marks, "RAID MARKS"));
+        ShowAutoWin(BattleResult().Add("marks", marks, UiText::PrizeMarks));
 }
 
 void GameApp::ClaimEventMilestones(const std::string& eventId) {

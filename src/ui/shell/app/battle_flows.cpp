@@ -96,7 +96,7 @@ void GameApp::StartRaidBattle(const Lineup& team) {
     const FighterIds squad = IdsOf(team);
     const auto complete = [this, squad, isBoss = GameData::Raids().IsBossStage(raid, stage)](bool won) {
         const int marks = GameData::CompleteRaidStage(won, squad, Moves());
-        return BattleResult(UiText::RaidNote(won, won && isBoss)).Add("marks", marks, "RAID MARKS");
+        return BattleResult(UiText::RaidNote(won, won && isBoss)).Add("marks", marks, UiText::PrizeMarks);
     };
     const auto next = [this, raid] {
         if (GameData::Progress().Run.Raid == raid)

@@ -148,7 +148,7 @@ void GameApp::Connect() {
     if (splash)
         splash->To(AlmostLoaded);
     else
-        Show(Ui::El("screen story", {Ui::Text("CONNECTING...", "t-h1")}));
+        Show(Ui::El("screen story", {Ui::Text(UiText::Connecting, "t-h1")}));
     ServerLink::Connect(root->Guard([this](const auto& reply, const std::string& error) { Connected(reply, error); }));
 }
 
