@@ -61,7 +61,7 @@ ElementRef SavedTeamsOverlay::TeamRow(int index, const Lineup& members) {
                        Ui::Text(UiText::Number(setup.Power(members)), "squad-saved-power"),
                        Ui::El("grow"),
                        Ui::EnabledIf(canChoose, Ui::Btn(setup.ChooseCaption, "btn btn-primary btn-small", choose)),
-                       Ui::Btn("DELETE", "btn btn-small", [this, index] { List(index); }),
+                       Ui::Btn(UiText::DeleteTeam, "btn btn-small", [this, index] { List(index); }),
                    });
 }
 
@@ -79,7 +79,7 @@ ElementRef SavedTeamsOverlay::ConfirmDelete(int index) {
 }
 
 ElementRef SavedTeamsOverlay::NewTeamButton() {
-    return Ui::Btn("NEW TEAM", "btn btn-primary btn-small", [this] {
+    return Ui::Btn(UiText::NewTeam, "btn btn-primary btn-small", [this] {
         Close();
         setup.NewTeam();
     });

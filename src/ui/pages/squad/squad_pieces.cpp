@@ -114,7 +114,7 @@ ElementRef EmptySpot() {
                   {
                       Ui::Decoration("squad-ground"),
                       Ui::El("squad-empty-ring", {Make<Glyph>(Glyph::Shape::Plus, "squad-empty-plus")}),
-                      Ui::Text("TAP A FIGHTER TO ADD THEM", "squad-empty-text"),
+                      Ui::Text(UiText::EmptySpot, "squad-empty-text"),
                   });
 }
 

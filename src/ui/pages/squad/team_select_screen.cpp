@@ -57,7 +57,7 @@ ElementRef EnemySplit(const Challenge& fight) {
 
 ElementRef EnemyPower(const Challenge& fight) {
     return Ui::El("squad-power", {
-                                     Ui::Text("ENEMY POWER", "squad-power-name"),
+                                     Ui::Text(UiText::EnemyPowerLabel, "squad-power-name"),
                                      Ui::Text(UiText::Number(fight.EnemyPower), "squad-power-value squad-power-rival"),
                                      EnemySplit(fight),
                                  });
@@ -109,7 +109,7 @@ private:
             .Pool = [this] { return draft.Pool(); },
             .Power = [this](const Lineup& members) { return draft.PowerOf(members); },
             .IsUsable = [this](const CharacterDefinition& fighter) { return draft.Allows(fighter); },
-            .ChooseCaption = "USE",
+            .ChooseCaption = UiText::UseTeam,
             .Choose = [this](int, const Lineup& members) { UseTeam(members); },
         };
     }
