@@ -7,14 +7,16 @@ namespace Quenvarrith {
 
 BattleResult BattleResult::Campaign(const Rewards& rewards, bool won, const CharacterDefinition* featured, int xp) {
     BattleResult result(UiText::MissionNote(won));
-    result.Add("xp", xp, "PLAYER XP").Add("gold", rewards.Gold, "GOLD").Add("training", rewards.Training, "TRAINING");
+    result.Add("xp", xp, UiText::PrizeXp)
+        .Add("gold", rewards.Gold, UiText::PrizeGold)
+        .Add("training", rewards.Training, UiText::PrizeTraining);
     for (int index = 0; index < Progression::GearKinds; ++index)
         result.AddGear(GearKind::FromIndex(index), rewards.Pieces[index]);
     return result.AddScrolls(rewards.Scrolls)
-        .Add("scales", rewards.Scales, "SCALES FOR EACH FIGHTER")
-        .Add("stones", rewards.SummonStones, "SUMMON STONES")
+        .Add("scales", rewards.Scales, UiText::PrizeScalesEach)
+        .Add("stones", rewards.SummonStones, UiText::PrizeStones)
         .AddFeatured(featured, rewards.FeaturedScales)
-        .Add("cores", rewards.EmberCores, "EMBER CORES");
+        .Add("cores", rewards.EmberCores, UiText::CoresName);
 }
 
 BattleResult BattleResult::Bundle(const DailyReward& reward, std::string note) {
@@ -24,7 +26,7 @@ BattleResult BattleResult::Bundle(const DailyReward& reward, std::string note) {
 BattleResult BattleResult::Event(const EventResult& paid, const CharacterDefinition* featured, std::string note,
                                  bool showPoints) {
     return BattleResult(std::move(note))
-        .Add("event", showPoints ? paid.Points : 0, "EVENT POINTS")
+        .Add("event", showPoints ? paid.Points : 0, UiText::PrizeEventPoints)
         .AddBundle(paid.Reward)
         .AddFeatured(featured, paid.Scales);
 }
@@ -56,15 +58,17 @@ BattleResult& BattleResult::AddScrolls(std::span<const int> scrolls) {
 }
 
 BattleResult& BattleResult::AddBundle(const DailyReward& reward) {
-    Add("xp", reward.Xp, "PLAYER XP").Add("gold", reward.Gold, "GOLD").Add("training", reward.Training, "TRAINING");
+    Add("xp", reward.Xp, UiText::PrizeXp)
+        .Add("gold", reward.Gold, UiText::PrizeGold)
+        .Add("training", reward.Training, UiText::PrizeTraining);
     for (int piece = 0; piece < Progression::GearPieces; ++piece)
         AddGear(reward.Gear(static_cast<GearPiece>(piece)), reward.PiecesEach);
     return AddScrolls(reward.Scrolls.value_or(std::vector<int>()))
-        .Add("scales", reward.ScalesEach, "SCALES FOR EACH FIGHTER")
-        .Add("stones", reward.SummonStones, "SUMMON STONES")
-        .Add("medals", reward.ArenaMedals, "ARENA MEDALS")
-        .Add("marks", reward.RaidMarks, "RAID MARKS")
-        .Add("cores", reward.EmberCores, "EMBER CORES");
+        .Add("scales", reward.ScalesEach, UiText::PrizeScalesEach)
+        .Add("stones", reward.SummonStones, UiText::PrizeStones)
+        .Add("medals", reward.ArenaMedals, UiText::PrizeMedals)
+        .Add("marks", reward.RaidMarks, UiText::PrizeMarks)
+        .Add("cores", reward.EmberCores, UiText::CoresName);
 }
 
 BattleResult& BattleResult::AddFeatured(const CharacterDefinition* featured, int scales) {

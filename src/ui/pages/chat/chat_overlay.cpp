@@ -19,26 +19,21 @@ namespace {
 constexpr float FollowSlack = 30;
 constexpr int FollowDelayMs = 60;
 constexpr std::string_view RulesSeenKey = "chatRulesSeen";
-constexpr const char* RulesText =
-    "Chat is seen by every player. Be kind, and keep it about the game. Never share personal information: your real "
-    "name, age, school, address, phone number, email or social media. Never agree to talk somewhere else. Tap a "
-    "message to report or block its writer. If anyone makes you uncomfortable, report them and tell an adult you "
-    "trust.";
 
 ElementRef RulesNotice() {
     if (SettingsStore::GetInt(RulesSeenKey) != 0)
         return nullptr;
-    const ElementRef rules = Ui::El("chat-rules", {Ui::Text(RulesText, "t-body")});
+    const ElementRef rules = Ui::El("chat-rules", {Ui::Text(UiText::ChatRules, "t-body")});
     const auto agree = [rules] {
         SettingsStore::SetInt(RulesSeenKey, 1);
         SettingsStore::Save();
         rules->Remove();
     };
     rules->Add(Ui::Row("chat-rules-row", {
-                                             Make<LinkButton>("TERMS OF SERVICE", "btn btn-small setting-link",
+                                             Make<LinkButton>(UiText::TermsButton, "btn btn-small setting-link",
                                                               ServerLink::Page("terms")),
                                              Ui::El("grow"),
-                                             Ui::Btn("GOT IT", "btn btn-small btn-primary", agree),
+                                             Ui::Btn(UiText::ChatRulesOk, "btn btn-small btn-primary", agree),
                                          }));
     return rules;
 }
@@ -60,15 +55,15 @@ FootKey CurrentFootKey() {
 class Chat {
 public:
     Chat(ElementRef overlay, GameApp& app, ElementRef screen) : overlay(overlay), app(app), screen(screen) {
-        overlay->Add(
-            Ui::El("overlay-panel chat-panel", {
-                                                   Ui::Row("overlay-head", {Ui::Text("CHAT", "t-h2"), Ui::El("grow"),
-                                                                            ownName, Ui::Close(Ui::Remover(overlay))}),
-                                                   RulesNotice(),
-                                                   list,
-                                                   note,
-                                                   foot,
-                                               }));
+        overlay->Add(Ui::El("overlay-panel chat-panel",
+                            {
+                                Ui::Row("overlay-head", {Ui::Text(UiText::ChatTitle, "t-h2"), Ui::El("grow"), ownName,
+                                                         Ui::Close(Ui::Remover(overlay))}),
+                                RulesNotice(),
+                                list,
+                                note,
+                                foot,
+                            }));
         Ui::CloseOnBackdrop(overlay);
         WatchWhileAttached(overlay, [this] { Refresh(); });
         ShowMessages();
@@ -95,7 +90,7 @@ private:
         shownList = CurrentListKey();
         list->Clear();
         if (ChatFeed::Messages().empty())
-            list->Add(Ui::Text("Nobody has said anything yet. Say hello!", "t-muted chat-empty"));
+            list->Add(Ui::Text(UiText::ChatEmpty, "t-muted chat-empty"));
         for (const ChatMessage& message : ChatFeed::Messages())
             list->Add({Message(message), message.Id == openId ? Actions(message) : nullptr});
     }
@@ -131,18 +126,17 @@ private:
             return Ui::Row(
                 "chat-actions",
                 {
-                    Ui::Btn("REPORT", "btn btn-small btn-danger", [this] { OpenActions(openId, true); }),
+                    Ui::Btn(UiText::ChatReport, "btn btn-small btn-danger", [this] { OpenActions(openId, true); }),
                     Ui::Btn(UiText::ChatBlock(message.Name), "btn btn-small", [this, message] { Block(message); }),
                 });
-        const ElementRef row = Ui::Row("chat-actions", {Ui::Text("What's wrong with it?", "t-muted chat-why")});
+        const ElementRef row = Ui::Row("chat-actions", {Ui::Text(UiText::ChatReportWhy, "t-muted chat-why")});
         for (const auto& [key, caption] : UiText::ReportReasons)
             row->Add(Ui::Btn(caption, "chip", [this, message, reason = key] { Report(message, reason); }));
         return row;
     }
 
     void Report(const ChatMessage& message, std::string reason) {
-        ChatFeed::Report(message, std::move(reason),
-                         Concluding("Thanks for reporting it. It's hidden for you, and we'll take a look."));
+        ChatFeed::Report(message, std::move(reason), Concluding(UiText::ChatReported));
     }
 
     void Block(const ChatMessage& message) { ChatFeed::Block(message, Concluding(UiText::ChatBlocked(message.Name))); }
@@ -160,7 +154,7 @@ private:
         const std::optional<ChatStatus>& status = ChatFeed::Status();
         ownName->SetText(status && !status->Name.empty() ? UiText::ChatAs(status->Name) : "");
         if (!status)
-            foot->Refill({Ui::Text("One moment...", "t-muted")});
+            foot->Refill({Ui::Text(UiText::Working, "t-muted")});
         else if (status->CanPost)
             foot->Refill({WriteRow()});
         else
@@ -170,9 +164,9 @@ private:
 
     ElementRef WriteRow() {
         const ElementRef row = EntryRow({
-            .Placeholder = "Say something to everyone...",
+            .Placeholder = UiText::ChatPlaceholder,
             .MaxLength = UiText::ChatMaxLength,
-            .Caption = "SEND",
+            .Caption = UiText::ChatSend,
             .Submit = [this](std::string text, EntryForm::Answered answered) { Send(std::move(text), answered); },
         });
         row->Find("login-field")->AddClass("chat-field");
@@ -191,10 +185,10 @@ private:
     /// The button, if there is one, that leads to being allowed to write.
     ElementRef Remedy(const ChatStatus& status) {
         if (status.Why == "email")
-            return Ui::Btn("EMAIL LOGIN", "btn btn-small btn-primary",
+            return Ui::Btn(UiText::EmailLogin, "btn btn-small btn-primary",
                            [this] { screen->Add(SettingsScreen::EmailPanel(app, ChatFeed::Refresh)); });
         if (status.Why == "name")
-            return Ui::Btn("CHOOSE NAME", "btn btn-small btn-primary",
+            return Ui::Btn(UiText::NameChoose, "btn btn-small btn-primary",
                            [this, name = status.Name] { screen->Add(NamePanel(name, ChatFeed::Refresh)); });
         return nullptr;
     }

@@ -1,3 +1,4 @@
+#include "ui/kit/texts/ui_text.h"
 #include "ui/kit/ui.h"
 #include "ui/pages/chat/chat_overlay.h"
 #include "ui/pages/chat/chat_panel.h"
@@ -40,7 +41,7 @@ void Fill(ElementRef feed, const std::vector<std::string>& news) {
             feed->Add(Ui::Row("home-news", {Ui::Text(">>", "home-news-mark"), Ui::Text(line, "home-news-text")}));
     }
     if (Live())
-        feed->Add(Ui::Text("TAP TO CHAT", "home-chat-open"));
+        feed->Add(Ui::Text(UiText::ChatOpen, "home-chat-open"));
 }
 
 } // namespace

@@ -8,9 +8,6 @@ namespace Quenvarrith::ChatPanel {
 namespace {
 
 constexpr int MaxNameLength = 16;
-constexpr const char* NameRules =
-    "Every player will see this name in chat. Use 3 to 16 letters, numbers, spaces, hyphens or underscores, starting "
-    "with a letter. Don't use your real name. You can change it once a week.";
 
 } // namespace
 
@@ -18,7 +15,7 @@ ElementRef NamePanel(const std::string& current, std::function<void()> done) {
     const ElementRef overlay = Ui::El("overlay");
     const LabelRef status = Ui::Plain("", "t-muted login-status");
     const auto save = [overlay, status, done](std::string name, EntryForm::Answered answered) {
-        status->SetText("One moment...");
+        status->SetText(UiText::Working);
         ChatFeed::SetName(std::move(name), overlay->Guard([=](const std::string& error) {
             answered(error.empty());
             if (!error.empty())
@@ -28,20 +25,20 @@ ElementRef NamePanel(const std::string& current, std::function<void()> done) {
                 done();
         }));
     };
-    overlay->Add(
-        Ui::El("overlay-panel login-panel",
-               {
-                   Ui::Row("overlay-head", {Ui::Text(current.empty() ? "CHOOSE YOUR NAME" : "CHANGE YOUR NAME", "t-h2"),
-                                            Ui::El("grow"), Ui::Close(Ui::Remover(overlay))}),
-                   Ui::Text(NameRules, "t-body login-note"),
-                   EntryRow({.Placeholder = "Your name",
-                             .MaxLength = MaxNameLength,
-                             .Value = current,
-                             .Caption = "SAVE",
-                             .Focused = true,
-                             .Submit = save}),
-                   status,
-               }));
+    overlay->Add(Ui::El(
+        "overlay-panel login-panel",
+        {
+            Ui::Row("overlay-head", {Ui::Text(current.empty() ? UiText::NameTitle : UiText::NameChangeTitle, "t-h2"),
+                                     Ui::El("grow"), Ui::Close(Ui::Remover(overlay))}),
+            Ui::Text(UiText::NameNote, "t-body login-note"),
+            EntryRow({.Placeholder = UiText::NamePlaceholder,
+                      .MaxLength = MaxNameLength,
+                      .Value = current,
+                      .Caption = UiText::NameSave,
+                      .Focused = true,
+                      .Submit = save}),
+            status,
+        }));
     return overlay;
 }
 

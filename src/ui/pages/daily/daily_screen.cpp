@@ -15,18 +15,15 @@ namespace Quenvarrith::DailyScreen {
 namespace {
 
 constexpr float ScrollGap = 6;
-constexpr const char* CalendarNote =
-    "Claim one day each day you play. The rewards grow through the month, with a big prize every 7th day and the best "
-    "on the last. The calendar starts again on the 1st, and any days left unclaimed are lost.";
 
 class DailyPage {
 public:
     DailyPage(ElementRef root, GameApp& app) : root(root) {
         list->Add({
             Ui::Row("login-head", {heading, Ui::El("grow"), monthCount}),
-            Ui::Text(CalendarNote, "t-muted login-note-month"),
+            Ui::Text(UiText::LoginMonthNote, "t-muted login-note-month"),
             calendar,
-            Ui::Text("DAILY OBJECTIVES", "t-eyebrow daily-heading"),
+            Ui::Text(UiText::DailyObjectives, "t-eyebrow daily-heading"),
             objectives,
             Ui::Text(UiText::DailyReset(), "t-muted daily-note"),
         });

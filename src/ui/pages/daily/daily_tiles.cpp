@@ -63,7 +63,7 @@ ElementRef DayTile(int day, GameTime now, Ui::Action claim) {
     tile->SetClass("login-grand", day == days && day % DaysInRow != 0);
     if (day == next && progress.CanClaimLogin(now)) {
         tile->AddClass("login-today");
-        tile->Add(Ui::Named(Ui::Btn("CLAIM", "btn btn-primary btn-small", std::move(claim)), "tut-login-claim"));
+        tile->Add(Ui::Named(Ui::Btn(UiText::Claim, "btn btn-primary btn-small", std::move(claim)), "tut-login-claim"));
     } else if (day < next) {
         tile->AddClass("login-done");
         tile->Add(Ui::Text("CLAIMED", "mission-tag login-claimed"));
@@ -80,8 +80,8 @@ ElementRef GiftTile(GameTime now, Ui::Action claim, Ui::Action giftDue) {
                 note->Schedule(giftDue);
             return UiText::EnergyGiftNext(PlayerProgress::UntilRefresh(GameClock::Now()));
         });
-    return Task(ready ? Standing::Ready : Standing::Claimed, Ui::Icon("energy", "icon daily-icon"), "Free energy", note,
-                {.Energy = Dailies::EnergyGift}, std::move(claim));
+    return Task(ready ? Standing::Ready : Standing::Claimed, Ui::Icon("energy", "icon daily-icon"), UiText::EnergyGift,
+                note, {.Energy = Dailies::EnergyGift}, std::move(claim));
 }
 
 ElementRef ObjectiveTile(const DailyObjective& objective, Ui::Action claim) {

@@ -17,7 +17,7 @@ public:
                             {
                                 Ui::Row("overlay-head",
                                         {
-                                            Ui::El("grow", {Ui::Text("PICK A FIGHTER", "t-h2"),
+                                            Ui::El("grow", {Ui::Text(UiText::LoginPickTitle, "t-h2"),
                                                             Ui::Text(UiText::LoginPickNote(scales), "t-muted")}),
                                             Ui::Close(Ui::Remover(overlay)),
                                         }),
@@ -60,7 +60,7 @@ private:
     Ui::Action claimed;
     const CharacterDefinition* picked = nullptr;
     ElementRef grid = Ui::El("gear-users-grid");
-    ButtonRef give = Ui::Btn("PICK A FIGHTER", "btn btn-primary login-give", [this] { Give(); });
+    ButtonRef give = Ui::Btn(UiText::LoginPickNone, "btn btn-primary login-give", [this] { Give(); });
 };
 
 } // namespace

@@ -45,7 +45,7 @@ ElementRef Middle(GameApp& app) {
 
     const TimeSpan left = rally->Ends - GameClock::Now();
     const std::array<std::string, 3> texts = {UiText::RallyBanner(left, rally->Thanks), UiText::RallyBannerShort(left),
-                                              "RALLY x2"};
+                                              UiText::RallyBannerTiny};
     const LabelRef words = Ui::Plain(texts[1], "home-rally-text");
     const ElementRef banner = middle->Add(Ui::Btn("home-rally", [&app] { app.ShowShop("store"); }, {words}));
     middle->OnGeometry([middle, banner, words, texts] {
@@ -75,7 +75,8 @@ Bar::Bar(GameApp& app) {
     BarFrame::Apply(root, player, settings);
     player->OnClick([player = player] {
         Sound::Play("click");
-        Ui::Tip(player, "PLAYER LEVEL", UiText::PlayerLevelTip(Progression::XpPerEnergy, PlayerProgress::XpPerBattle));
+        Ui::Tip(player, UiText::PlayerLevelTipTitle,
+                UiText::PlayerLevelTip(Progression::XpPerEnergy, PlayerProgress::XpPerBattle));
     });
     Refresh();
 }

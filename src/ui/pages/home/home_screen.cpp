@@ -47,7 +47,7 @@ public:
         FillSide();
         FillBottom();
         if (GameData::HasDailyToClaim())
-            claimHolder->Add(Ui::Btn("CLAIM REWARDS", "btn btn-small home-claim", [this] { ClaimAll(); }));
+            claimHolder->Add(Ui::Btn(UiText::ClaimRewards, "btn btn-small home-claim", [this] { ClaimAll(); }));
         AnnounceLevel();
     }
 
@@ -65,7 +65,8 @@ private:
                       "tut-summon"),
             Side("SHOP", Ui::Icon("gold", "icon home-side-icon"), [this] { app.ShowShop(); }),
             Side(
-                "ACHIEVEMENTS", Trophy(), [this] { app.ShowAchievements(); }, GameData::HasAchievementToClaim()),
+                UiText::AchievementsButton, Trophy(), [this] { app.ShowAchievements(); },
+                GameData::HasAchievementToClaim()),
         });
     }
 
@@ -106,9 +107,9 @@ private:
         const EventRun run = GameData::CurrentEvent();
         const std::vector<std::string> news =
             UiText::HomeNews(&run, EventFighter(), GameData::Progress(), GameData::MainCampaign(), Frontier(), waiting);
-        const ElementRef daily =
-            Ui::Btn("home-daily", [this] { app.ShowDaily(); },
-                    {Ui::Text("DAILY OBJECTIVES", "home-daily-text"), waiting ? Ui::Decoration("home-dot") : nullptr});
+        const ElementRef daily = Ui::Btn(
+            "home-daily", [this] { app.ShowDaily(); },
+            {Ui::Text(UiText::DailyObjectives, "home-daily-text"), waiting ? Ui::Decoration("home-dot") : nullptr});
         bottom->Refill({
             Ui::Named(ChatPanel::Feed(app, news), "tut-chat"),
             claimHolder,

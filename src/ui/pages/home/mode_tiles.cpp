@@ -135,10 +135,10 @@ Mode BlitzMode(GameApp& app, const PlayerProgress& progress) {
 }
 
 Mode PracticeMode(GameApp& app) {
-    return {.Name = "PRACTICE",
+    return {.Name = UiText::PracticeTile,
             .Painting = "Art/Arenas/rung-04",
             .FighterId = "oru",
-            .Status = "ANY FIGHT, ANY LEVEL",
+            .Status = UiText::PracticeStatus,
             .Open = [&app] { app.ShowPractice(); }};
 }
 
@@ -168,7 +168,7 @@ ElementRef Featured(GameApp& app, const CharacterDefinition& fighter) {
                    Make<LiveFigure>(fighter.Id, FeaturedShot, "home-featured-stand"),
                    Ui::El("home-featured-band",
                           {
-                              Ui::Text("FEATURED FIGHTER", "home-featured-tag"),
+                              Ui::Text(UiText::FeaturedTag, "home-featured-tag"),
                               Ui::Text(Strings::Upper(fighter.Name), "home-featured-name"),
                               Ui::Stars(record.Unlocked ? record.Rank : 0, "row home-featured-stars"),
                           }),

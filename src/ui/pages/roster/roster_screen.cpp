@@ -81,7 +81,7 @@ private:
                           Ui::Text("ROSTER", "t-h1"),
                           Ui::Text(fmt::format("{} of {} fighters", GameData::Owned().size(), all.size()), "t-muted"),
                           Ui::El("grow"),
-                          Ui::Btn("TEAMS", "btn btn-small roster-teams", [this] { ShowTeams(); }),
+                          Ui::Btn(UiText::ToolTeams, "btn btn-small roster-teams", [this] { ShowTeams(); }),
                           Ui::Wallet(),
                       });
     }
@@ -90,7 +90,7 @@ private:
         return {
             .Pool = GameData::Owned,
             .Power = GameData::SquadPower,
-            .ChooseCaption = "EDIT",
+            .ChooseCaption = UiText::EditTeam,
             .Choose = [this](int index, const Lineup& members) { builder->Open(index, members); },
             .NewTeam = [this] { builder->Open(std::nullopt, {}); },
         };
@@ -108,7 +108,7 @@ private:
             const auto lineage = static_cast<Lineage>(i);
             filters->Add(Chip(Strings::Upper(NameOf(lineage)), {.Lineage = lineage}, Ui::LineageClass(lineage)));
         }
-        filters->Add(Ui::Text("TEAMS", "roster-filter-label"));
+        filters->Add(Ui::Text(UiText::TeamsLabel, "roster-filter-label"));
         for (int i = 1; i < FactionCount; ++i) {
             const Filter byTeam{.Team = static_cast<Faction>(i)};
             if (!Passing(byTeam).empty())

@@ -75,8 +75,8 @@ void FillLocked(Element& tile, const ElementRef& face, const CharacterDefinition
     const bool isReady = progress.CanUnlock(fighter);
     face->Add(Ui::El("roster-face-cover", {
                                               Magnifier(),
-                                              isReady ? Ui::Text("UNLOCK", "roster-find roster-find-ready")
-                                                      : Ui::Text("FIND", "roster-find"),
+                                              isReady ? Ui::Text(UiText::UnlockReady, "roster-find roster-find-ready")
+                                                      : Ui::Text(UiText::Find, "roster-find"),
                                           }));
     tile.AddClass("roster-locked");
     tile.Add({
@@ -94,7 +94,7 @@ void FillUnlocked(Element& tile, const ElementRef& face, const CharacterDefiniti
                                           }));
     const ElementRef bar = grown.Rank < Progression::MaxRank
                                ? ScalesBar(grown.Scales, Progression::RankCost(grown.Rank))
-                               : Bar(1, "MAX RANK");
+                               : Bar(1, UiText::MaxRankShort);
     tile.Add({
         Ui::Row("roster-bust",
                 {

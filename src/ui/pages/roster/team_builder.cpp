@@ -36,14 +36,14 @@ void TeamBuilder::Refresh() {
     Refill({
         Ui::El("roster-builder-text",
                {
-                   Ui::Text(editing ? UiText::SavedTeamName(*editing + 1) : "NEW TEAM", "roster-builder-title"),
-                   Ui::Text("Tap fighters to add or remove them, up to five.", "t-muted roster-builder-note"),
+                   Ui::Text(editing ? UiText::SavedTeamName(*editing + 1) : UiText::NewTeam, "roster-builder-title"),
+                   Ui::Text(UiText::BuildTeamNote, "t-muted roster-builder-note"),
                }),
         Places(),
         Ui::Text(UiText::Number(GameData::SquadPower(members)), "squad-saved-power"),
         Ui::El("grow"),
         Ui::Btn("CANCEL", "btn btn-small", [this] { Close(); }),
-        Ui::EnabledIf(!members.empty(), Ui::Btn("SAVE TEAM", "btn btn-primary btn-small", [this] { Save(); })),
+        Ui::EnabledIf(!members.empty(), Ui::Btn(UiText::SaveTeam, "btn btn-primary btn-small", [this] { Save(); })),
     });
     changed();
 }

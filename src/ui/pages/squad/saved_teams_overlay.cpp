@@ -16,7 +16,7 @@ void SavedTeamsOverlay::Open() {
     newTeam = setup.NewTeam ? NewTeamButton() : nullptr;
     const ElementRef panel = Ui::El("overlay-panel squad-saved-panel",
                                     {
-                                        Ui::Row("overlay-head", {Ui::Text("SAVED TEAMS", "t-h2"), Ui::El("grow"),
+                                        Ui::Row("overlay-head", {Ui::Text(UiText::SavedTeams, "t-h2"), Ui::El("grow"),
                                                                  newTeam, Ui::Close([this] { Close(); })}),
                                         list,
                                     });
@@ -61,7 +61,7 @@ ElementRef SavedTeamsOverlay::TeamRow(int index, const Lineup& members) {
                        Ui::Text(UiText::Number(setup.Power(members)), "squad-saved-power"),
                        Ui::El("grow"),
                        Ui::EnabledIf(canChoose, Ui::Btn(setup.ChooseCaption, "btn btn-primary btn-small", choose)),
-                       Ui::Btn("DELETE", "btn btn-small", [this, index] { List(index); }),
+                       Ui::Btn(UiText::DeleteTeam, "btn btn-small", [this, index] { List(index); }),
                    });
 }
 
@@ -73,13 +73,13 @@ ElementRef SavedTeamsOverlay::ConfirmDelete(int index) {
     return Ui::Row("squad-saved squad-saved-confirm",
                    {
                        Ui::Text(UiText::DeleteTeamQuestion(index + 1), "squad-saved-question grow"),
-                       Ui::Btn("DELETE", "btn btn-small btn-danger", remove),
-                       Ui::Btn("CANCEL", "btn btn-small", [this] { List(); }),
+                       Ui::Btn(UiText::DeleteTeam, "btn btn-small btn-danger", remove),
+                       Ui::Btn(UiText::CancelDelete, "btn btn-small", [this] { List(); }),
                    });
 }
 
 ElementRef SavedTeamsOverlay::NewTeamButton() {
-    return Ui::Btn("NEW TEAM", "btn btn-primary btn-small", [this] {
+    return Ui::Btn(UiText::NewTeam, "btn btn-primary btn-small", [this] {
         Close();
         setup.NewTeam();
     });

@@ -15,10 +15,10 @@ constexpr Color CutOutColor{0.03f, 0.04f, 0.08f, 1};
 
 std::string WhyRefused(const Challenge& fight, const CharacterDefinition& fighter) {
     if (fight.Health && fight.Health(fighter) <= 0)
-        return "OUT";
+        return UiText::OutOfRaid;
     if (fight.Rest && fight.Rest(fighter).Ticks > 0)
         return UiText::RestingFor(fight.Rest(fighter));
-    return "BARRED";
+    return UiText::Barred;
 }
 
 ElementRef Tag(const SquadDraft& draft, const CharacterDefinition& fighter) {
@@ -114,16 +114,16 @@ ElementRef EmptySpot() {
                   {
                       Ui::Decoration("squad-ground"),
                       Ui::El("squad-empty-ring", {Make<Glyph>(Glyph::Shape::Plus, "squad-empty-plus")}),
-                      Ui::Text("TAP A FIGHTER TO ADD THEM", "squad-empty-text"),
+                      Ui::Text(UiText::EmptySpot, "squad-empty-text"),
                   });
 }
 
 ElementRef TeamsTool(Ui::Action tap) {
-    return Tool("TEAMS", DrawGroup, std::move(tap));
+    return Tool(UiText::ToolTeams, DrawGroup, std::move(tap));
 }
 
 ElementRef SaveTool(Ui::Action tap) {
-    return Tool("SAVE", DrawSave, std::move(tap));
+    return Tool(UiText::ToolSave, DrawSave, std::move(tap));
 }
 
 } // namespace Quenvarrith::SquadPieces

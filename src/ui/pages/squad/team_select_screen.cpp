@@ -57,7 +57,7 @@ ElementRef EnemySplit(const Challenge& fight) {
 
 ElementRef EnemyPower(const Challenge& fight) {
     return Ui::El("squad-power", {
-                                     Ui::Text("ENEMY POWER", "squad-power-name"),
+                                     Ui::Text(UiText::EnemyPowerLabel, "squad-power-name"),
                                      Ui::Text(UiText::Number(fight.EnemyPower), "squad-power-value squad-power-rival"),
                                      EnemySplit(fight),
                                  });
@@ -97,9 +97,9 @@ private:
         return Ui::El("top-bar",
                       {
                           Ui::Back(fight.Back),
-                          Ui::Text("SELECT SQUAD", "t-h1"),
+                          Ui::Text(UiText::SelectSquad, "t-h1"),
                           Ui::El("grow"),
-                          Ui::El("squad-power", {Ui::Text("TEAM POWER", "squad-power-name"), power, powerSplit}),
+                          Ui::El("squad-power", {Ui::Text(UiText::TeamPower, "squad-power-name"), power, powerSplit}),
                           fight.NoEnemy ? nullptr : EnemyPower(fight),
                       });
     }
@@ -109,7 +109,7 @@ private:
             .Pool = [this] { return draft.Pool(); },
             .Power = [this](const Lineup& members) { return draft.PowerOf(members); },
             .IsUsable = [this](const CharacterDefinition& fighter) { return draft.Allows(fighter); },
-            .ChooseCaption = "USE",
+            .ChooseCaption = UiText::UseTeam,
             .Choose = [this](int, const Lineup& members) { UseTeam(members); },
         };
     }
@@ -162,9 +162,7 @@ private:
         draft.Fight().Start(draft.Team());
     }
 
-    void SaveTeam() {
-        toast->Say(draft.Team().empty() ? "Choose some fighters first." : SavedTeams::Add(draft.Team()));
-    }
+    void SaveTeam() { toast->Say(draft.Team().empty() ? UiText::NothingToSave : SavedTeams::Add(draft.Team())); }
 
     void UseTeam(const Lineup& members) {
         if (const int leftOut = draft.Use(members))

@@ -28,19 +28,20 @@ FighterIds GameApp::SavedSquad(std::string_view teamKey) {
 void GameApp::ShowAutoWin(const BattleResult& result, std::string title) {
     Sound::Play("victory");
     if (title.empty())
-        title = "AUTO WIN";
+        title = UiText::AutoWinTitle;
     const LabelRef heading = Ui::Text(title, "result-title result-win");
     heading->SetClass("result-title-long", title.size() > LongestShortTitle);
-    const std::string note = result.Note.empty() ? "Won without fighting, as you have beaten it before." : result.Note;
+    const std::string note = result.Note.empty() ? UiText::AutoWinNote : result.Note;
 
     const ElementRef prizes = Ui::El("reward-grid result-prizes");
     const ElementRef overlay = root->Add(Ui::El("result"));
-    overlay->Add(Ui::El("result-card", {
-                                           heading,
-                                           prizes,
-                                           Ui::Text(note, "t-body result-detail"),
-                                           Ui::Btn("CONTINUE", "btn btn-primary", [overlay] { overlay->Remove(); }),
-                                       }));
+    overlay->Add(
+        Ui::El("result-card", {
+                                  heading,
+                                  prizes,
+                                  Ui::Text(note, "t-body result-detail"),
+                                  Ui::Btn(UiText::Continue, "btn btn-primary", [overlay] { overlay->Remove(); }),
+                              }));
     Ui::Enter(overlay, "fade", 0);
     for (const ElementRef& prize : result.Prizes) {
         Ui::Enter(prize, "pop", FirstPrizeMs + NextPrizeMs * prizes->ChildCount());
@@ -90,7 +91,7 @@ void GameApp::AutoWinRaid(int raid) {
     const int marks = GameData::AutoWinRaid(raid);
     ShowRaids();
     if (marks >= 0)
-        ShowAutoWin(BattleResult().Add("marks", marks, "RAID MARKS"));
+        ShowAutoWin(BattleResult().Add("marks", marks, UiText::PrizeMarks));
 }
 
 void GameApp::ClaimEventMilestones(const std::string& eventId) {
@@ -98,9 +99,7 @@ void GameApp::ClaimEventMilestones(const std::string& eventId) {
     const std::optional<EventResult> paid = GameData::ClaimEventMilestones(eventId);
     ShowEvent(eventId);
     if (paid)
-        ShowAutoWin(BattleResult::Event(*paid, featured,
-                                        "Your event points reached these milestones. Keep playing for the next.",
-                                        false),
+        ShowAutoWin(BattleResult::Event(*paid, featured, UiText::MilestonesClaimedNote, false),
                     UiText::MilestonesClaimed(paid->Milestones));
 }
 

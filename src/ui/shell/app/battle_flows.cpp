@@ -96,7 +96,7 @@ void GameApp::StartRaidBattle(const Lineup& team) {
     const FighterIds squad = IdsOf(team);
     const auto complete = [this, squad, isBoss = GameData::Raids().IsBossStage(raid, stage)](bool won) {
         const int marks = GameData::CompleteRaidStage(won, squad, Moves());
-        return BattleResult(UiText::RaidNote(won, won && isBoss)).Add("marks", marks, "RAID MARKS");
+        return BattleResult(UiText::RaidNote(won, won && isBoss)).Add("marks", marks, UiText::PrizeMarks);
     };
     const auto next = [this, raid] {
         if (GameData::Progress().Run.Raid == raid)
@@ -162,7 +162,7 @@ void GameApp::StartBlitzBattle(const Lineup& team) {
     const auto complete = [this](bool won) {
         const int points = GameData::CompleteBlitz(won, Moves());
         return BattleResult(UiText::BlitzNote(won, GameData::Progress().BlitzStreak))
-            .Add("blitz", points, "BLITZ POINTS");
+            .Add("blitz", points, UiText::PrizeBlitz);
     };
     OpenCommittedBattle(
         {Grown(team), Blitz::Enemies(GameData::Roster(), *progress.Rival), BlitzPlace(progress.BlitzStreak)}, complete,

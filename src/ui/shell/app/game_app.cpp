@@ -148,7 +148,7 @@ void GameApp::Connect() {
     if (splash)
         splash->To(AlmostLoaded);
     else
-        Show(Ui::El("screen story", {Ui::Text("CONNECTING...", "t-h1")}));
+        Show(Ui::El("screen story", {Ui::Text(UiText::Connecting, "t-h1")}));
     ServerLink::Connect(root->Guard([this](const auto& reply, const std::string& error) { Connected(reply, error); }));
 }
 
@@ -161,14 +161,11 @@ void GameApp::Connected(const std::optional<ServerLink::Reply>& reply, const std
     } else if (error != ServerLink::NeedsUpdate) {
         Log::Warning("Could not reach the server: " + error);
         DropSplash();
-        Show(Ui::El(
-            "screen story",
-            {
-                Ui::Text("CAN'T REACH THE SERVER", "t-h1"),
-                Ui::Text("Check your internet connection and try again. Your progress is kept safely on the server.",
-                         "t-body connect-detail"),
-                Ui::Btn("TRY AGAIN", "btn btn-primary", [this] { Connect(); }),
-            }));
+        Show(Ui::El("screen story", {
+                                        Ui::Text(UiText::ConnectFailed, "t-h1"),
+                                        Ui::Text(UiText::ConnectFailedDetail, "t-body connect-detail"),
+                                        Ui::Btn("TRY AGAIN", "btn btn-primary", [this] { Connect(); }),
+                                    }));
     }
 }
 

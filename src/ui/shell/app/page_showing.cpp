@@ -20,7 +20,7 @@ constexpr int TestScrollMs = 1000;
 
 ElementRef OutdatedPage() {
     return Ui::El("screen story", {
-                                      Ui::Text("A NEW VERSION IS OUT", "t-h1"),
+                                      Ui::Text(UiText::Outdated, "t-h1"),
                                       Ui::Text(UiText::OutdatedDetail(), "t-body connect-detail"),
                                   });
 }

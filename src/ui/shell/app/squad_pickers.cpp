@@ -121,10 +121,10 @@ void GameApp::ShowDefenseSelect() {
         ShowArena();
     };
     PickSquad({
-        .Label = "Your arena defense",
+        .Label = UiText::DefenseLabel,
         .Place = ArenaPlace(std::max(1, progress.ArenaRank)),
         .TeamKey = LastSquads::Defense,
-        .ReadyLabel = "SAVE",
+        .ReadyLabel = UiText::SaveDefense,
         .NoEnemy = true,
         .Back = [this] { ShowArena(); },
         .Start = save,
