@@ -12,11 +12,6 @@ namespace {
 using testing::ElementsAre;
 using testing::StrEq;
 using testing::ThrowsMessage;
-using Event = BattleEventKind;
-using Kind = EffectKind;
-using Status = StatusType;
-using To = EffectTarget;
-using E = AbilityEffect;
 
 TEST(BattleEngine, DamageFollowsTheFormula) {
     const struct {

@@ -10,12 +10,6 @@
 namespace Quenvarrith::Testing {
 namespace {
 
-using Event = BattleEventKind;
-using Kind = EffectKind;
-using Status = StatusType;
-using To = EffectTarget;
-using E = AbilityEffect;
-
 TEST(BattleEvents, TheDecidingAbilityAndItsTurnPlayOutAfterTheBattleEnds) {
     // Fighter 0, hurt, fells fighter 2, the last enemy, with the first effect; fighter 1 is its faction ally.
     const Story ending = {{Event::Damaged, 2, 100, 0}, {Event::Defeated, 2}, {Event::BattleEnded}};

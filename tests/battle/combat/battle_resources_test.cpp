@@ -6,11 +6,6 @@ namespace Quenvarrith::Testing {
 namespace {
 
 using testing::ElementsAre;
-using Event = BattleEventKind;
-using Kind = EffectKind;
-using Status = StatusType;
-using To = EffectTarget;
-using E = AbilityEffect;
 
 TEST(BattleResources, EachChangeNamesTheFighterThatCausedIt) {
     // A knockout feeds every hungry fighter of the other side, each on its own account; the fallen's side gets none.

@@ -5,12 +5,6 @@
 namespace Quenvarrith::Testing {
 namespace {
 
-using Event = BattleEventKind;
-using Kind = EffectKind;
-using Status = StatusType;
-using To = EffectTarget;
-using E = AbilityEffect;
-
 /// Fighter 0 with a fifty-fifty crit for double damage strikes fighter 1 after the effects given, so whether the hit
 /// is critical shows how many draws those effects took. After the two starting meters, seed 5's draws would crit,
 /// miss, crit and miss; seed 12's second draw is below one half.

@@ -5,12 +5,6 @@
 namespace Quenvarrith::Testing {
 namespace {
 
-using Event = BattleEventKind;
-using Kind = EffectKind;
-using Status = StatusType;
-using To = EffectTarget;
-using E = AbilityEffect;
-
 AbilityDefinition AwakenedAs(AbilityDefinition ability, AbilityDefinition awakened) {
     ability.Awakened = std::make_shared<AbilityDefinition>(std::move(awakened));
     return ability;

@@ -9,6 +9,13 @@
 
 namespace Quenvarrith::Testing {
 
+// Short names for the rule tests' tables of effects and events.
+using Event = BattleEventKind;
+using Kind = EffectKind;
+using Status = StatusType;
+using To = EffectTarget;
+using E = AbilityEffect;
+
 /// 1000 health, 100 damage, no armor and no crits, of a race that changes none of that.
 CharacterDefinition Fighter(std::vector<AbilityEffect> basic = {AbilityEffect::Damage(1)},
                             std::vector<AbilityEffect> passive = {});

@@ -73,6 +73,17 @@ protected:
     TestClient client{server.Options(Page), {.BeforeStart = [this] { GuestBesideAnOwner(server); }}};
     ServerAccount& guest = server.Accounts.front();
     ServerAccount& owner = server.Accounts.back();
+
+    /// Confirms the address of the other account, up to the question whether to switch to it.
+    void AskToSwitch() {
+        client.Tap("EMAIL LOGIN");
+        client.Type(".login-field", Taken);
+        client.Tap("SEND CODE");
+        client.WaitFor("CONFIRM");
+        client.Type(".login-field", Code);
+        client.Tap("CONFIRM");
+        client.WaitFor("SIGN IN ANYWAY");
+    }
 };
 
 TEST_F(EmailPanelTest, AGuestSavesItsProgressToANewAddress) {
@@ -127,24 +138,12 @@ TEST_F(EmailPanelTest, AGuestSavesItsProgressToANewAddress) {
 }
 
 TEST_F(EmailPanelTest, AnAddressWithAnotherAccountAsksFirstThenSwitchesToItEvenOnceClosed) {
-    client.Tap("EMAIL LOGIN");
-    client.Type(".login-field", Taken);
-    client.Tap("SEND CODE");
-    client.WaitFor("CONFIRM");
-    client.Type(".login-field", Code);
-    client.Tap("CONFIRM");
-    client.WaitFor("SIGN IN ANYWAY");
+    AskToSwitch();
     client.Tap("CANCEL");
     EXPECT_FALSE(client.Find(".login-panel"));
     EXPECT_EQ(SettingsStore::GetString(ServerLink::TokenKey), guest.Token);
 
-    client.Tap("EMAIL LOGIN");
-    client.Type(".login-field", Taken);
-    client.Tap("SEND CODE");
-    client.WaitFor("CONFIRM");
-    client.Type(".login-field", Code);
-    client.Tap("CONFIRM");
-    client.WaitFor("SIGN IN ANYWAY");
+    AskToSwitch();
     server.FailNext("/api/email/verify", {200, R"({"ok":false,"error":"expired"})"});
     client.Tap("SIGN IN ANYWAY");
     client.WaitFor("That code has run out or been used. Ask for a new one.");
