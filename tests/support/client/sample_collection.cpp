@@ -1,5 +1,6 @@
 #include "support/client/sample_collection.h"
 
+#include "battle/progress/player_progress.h"
 #include "engine/toolkit/label.h"
 #include "ui/shell/services/game_data.h"
 
@@ -8,6 +9,12 @@ namespace Quenvarrith::Testing {
 void UnlockEveryFighter() {
     for (const CharacterDefinition* fighter : GameData::Released())
         GameData::Progress().For(fighter->Id).Unlocked = true;
+}
+
+void Strengthen(PlayerProgress& progress, int level) {
+    for (FighterProgress& fighter : progress.Fighters)
+        if (fighter.Unlocked)
+            fighter.Level = level;
 }
 
 void FillSavedTeams() {

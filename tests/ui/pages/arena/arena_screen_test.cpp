@@ -20,14 +20,6 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::SizeIs;
 
-constexpr int StrongLevel = 30;
-
-void Strengthen(PlayerProgress& progress) {
-    for (FighterProgress& fighter : progress.Fighters)
-        if (fighter.Unlocked)
-            fighter.Level = StrongLevel;
-}
-
 void PrepareAccount(ServerAccount& account) {
     account.Progress.TutorialStep = PlayerProgress::TutorialDone;
     account.Progress.MissionsCleared = 10;

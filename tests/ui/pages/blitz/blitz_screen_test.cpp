@@ -3,6 +3,7 @@
 #include "engine/gfx/texture.h"
 #include "engine/toolkit/computed_style.h"
 #include "support/client/battle_taps.h"
+#include "support/client/sample_collection.h"
 #include "support/client/test_server.h"
 #include "support/engine/test_input.h"
 #include "ui/kit/texts/ui_text.h"
@@ -93,12 +94,6 @@ void WinFromTheHub(TestClient& client) {
     const GameTime now = GameClock::Now();
     for (const std::string& id : team)
         EXPECT_FALSE(progress.BlitzRested(id, now)) << id << " rests after the fight.";
-}
-
-void Strengthen(PlayerProgress& progress) {
-    for (FighterProgress& fighter : progress.Fighters)
-        if (fighter.Unlocked)
-            fighter.Level = 30;
 }
 
 TEST(BlitzScreen, AWinFromTheHubPaysItsPointsAndLengthensTheStreak) {
