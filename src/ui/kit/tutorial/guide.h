@@ -4,6 +4,7 @@
 
 #include "engine/core/math.h"
 #include "engine/toolkit/element_ref.h"
+#include "ui/kit/tutorial/tutorial.h"
 
 #include <functional>
 #include <optional>
@@ -26,7 +27,6 @@ GameApp& App();
 bool Attached();
 /// Builds the layer once and brings it over everything else.
 void RaiseLayer();
-bool Talking();
 
 /// The first shown element of the name, preferring one inside an open overlay; never one that an overlay covers.
 ElementRef Find(std::string_view name);

@@ -34,6 +34,8 @@ void Begin();
 bool Running();
 /// Moves the progress on to the step; the rules refuse a step that is not ahead.
 void Advance(int step);
+/// The guide speaks over the whole screen, and covers the bottom of the page.
+bool Talking();
 
 } // namespace Tutorial
 } // namespace Quenvarrith

@@ -3,6 +3,7 @@
 #include "battle/growth/player_levels.h"
 #include "engine/platform/settings_store.h"
 #include "ui/kit/texts/ui_text.h"
+#include "ui/kit/tutorial/tutorial.h"
 #include "ui/kit/ui.h"
 #include "ui/kit/widgets/glide.h"
 #include "ui/pages/chat/chat_panel.h"
@@ -27,6 +28,7 @@ constexpr float TileGap = 0.035f;
 
 constexpr int ClaimNoticeMs = 4000;
 constexpr int LevelNoticeMs = 7000;
+constexpr int NoticeTickMs = 250;
 constexpr std::string_view SeenLevelKey = "seenPlayerLevel";
 
 ElementRef Side(std::string name, ElementRef picture, Ui::Action open, bool marked = false) {
@@ -147,11 +149,15 @@ private:
             SettingsStore::SetInt(SeenLevelKey, level);
     }
 
+    /// The notice's time runs only while the guide is silent, as the guide's speech box covers it.
     void Notify(std::string text, std::string_view classes, int milliseconds) {
         const LabelRef notice = Ui::Text(std::move(text), classes);
         notices->Insert(0, notice);
         Ui::Enter(notice, "pop");
-        notice->After(milliseconds, Ui::Remover(notice));
+        notice->Every(NoticeTickMs, [notice, left = milliseconds]() mutable {
+            if (!Tutorial::Talking() && (left -= NoticeTickMs) <= 0)
+                Ui::Remover(notice)();
+        });
     }
 
     GameApp& app;

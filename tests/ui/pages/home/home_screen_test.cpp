@@ -2,6 +2,8 @@
 #include "engine/platform/settings_store.h"
 #include "support/client/gallery.h"
 #include "support/engine/test_input.h"
+#include "ui/kit/tutorial/guide_taps.h"
+#include "ui/kit/tutorial/tutorial.h"
 #include "ui/shell/services/game_clock.h"
 #include "ui/shell/services/game_data.h"
 
@@ -105,6 +107,23 @@ TEST(HomeScreen, AnnouncesNewLevelsOnceWithTheirGifts) {
 
     client.App().Redraw();
     client.Settle();
+    EXPECT_FALSE(client.Find(".home-level-up"));
+}
+
+TEST(HomeScreen, ALevelNoticeWaitsOutTheGuidesSpeech) {
+    TestClient client("-noUpdateNotes -startScreen home",
+                      {.BeforeStart = [] { GameData::Progress().TutorialStep = Tutorial::Daily; }});
+    ASSERT_TRUE(RunUntil([&] { return GuideTalking(client); }, 5));
+    SettingsStore::SetInt("seenPlayerLevel", 1);
+    ReachLevel(client, 2);
+    client.WaitFor(".home-level-up");
+    RunFor(8);
+    EXPECT_TRUE(client.Find(".home-level-up")) << "The speech box covers it, so its time has not begun.";
+
+    HearOut(client);
+    RunFor(6);
+    EXPECT_TRUE(client.Find(".home-level-up"));
+    RunFor(1.5);
     EXPECT_FALSE(client.Find(".home-level-up"));
 }
 
