@@ -18,10 +18,6 @@
 namespace Quenvarrith::RaidScreen {
 namespace {
 
-bool CanStillFight(const CharacterDefinition* fighter) {
-    return GameData::Progress().RaidHealth(fighter->Id) > 0;
-}
-
 const CharacterDefinition* BossOf(const Raid& raid) {
     return GameData::Roster().Find(raid.Boss);
 }
@@ -126,10 +122,11 @@ private:
         const ElementRef detail = Ui::El("challenge-detail", {Track()});
         if (Running()) {
             const Lineup owned = GameData::Owned();
+            const int standing =
+                CountIf(owned, [](const CharacterDefinition* fighter) { return GameData::StandsInRaid(*fighter); });
             detail->Add(
                 {Ui::Text(UiText::RaidProgress(raid, Progress().RaidLane(), Progress().Run.Stage), "t-muted raid-line"),
-                 Ui::Text(UiText::RaidFit(CountIf(owned, CanStillFight), static_cast<int>(owned.size())),
-                          "mission-featured raid-line")});
+                 Ui::Text(UiText::RaidFit(standing, static_cast<int>(owned.size())), "mission-featured raid-line")});
             return detail;
         }
         detail->Add({Ui::Text(UiText::RaidStrength(raid, raid.Level), "t-muted raid-line"),
