@@ -112,17 +112,22 @@ private:
     }
 
     void SignOut() {
+        StartOver(ServerLink::SignOut, [this] { signingOut = false; });
+    }
+
+    /// Sends a request after which the game connects afresh; `failed` changes the row when the request fails.
+    void StartOver(void (*request)(std::function<void(bool)>), std::function<void()> failed) {
         if (asking)
             return;
         asking = true;
         Refresh();
-        ServerLink::SignOut([this, alive = screen, &app = app](bool signedOut) {
-            if (signedOut)
+        request([this, alive = screen, &app = app, failed = std::move(failed)](bool done) {
+            if (done)
                 return app.Reconnect();
             if (!alive)
                 return;
             asking = false;
-            signingOut = false;
+            failed();
             Refresh();
         });
     }
@@ -210,19 +215,7 @@ private:
     }
 
     void Delete() {
-        if (asking)
-            return;
-        asking = true;
-        Refresh();
-        ServerLink::DeleteAccount([this, alive = screen, &app = app](bool deleted) {
-            if (deleted)
-                return app.Reconnect();
-            if (!alive)
-                return;
-            asking = false;
-            deleteFailed = true;
-            Refresh();
-        });
+        StartOver(ServerLink::DeleteAccount, [this] { deleteFailed = true; });
     }
 
     ElementRef screen;
