@@ -87,7 +87,7 @@ TEST(SceneryAssets, TheInterfaceHasItsPictures) {
           "event", "xp", "scales", "wraps", "bracers", "belt", "boots", "pendant", "emblem"}) {
         ExpectResource("Art/Icons/" + icon);
     }
-    for (const std::string backdrop : {"page", "hub", "shrine", "hall", "shop"}) {
+    for (const std::string backdrop : {"page", "hub", "shrine", "hall"}) {
         ExpectResource("Art/UI/backdrop-" + backdrop);
     }
     ExpectResource("Art/UI/logo");

@@ -115,18 +115,4 @@ def hall(s):
     land.motes(s, "a0c8ff", 25)
 
 
-def shop(s):
-    s.camera = Camera(horizon=0.46)
-    s.sky = NIGHT.but(sun=(0.5, 0.3, 0), haze=170, exposure=0.5)
-    land.floor(s, FLAGSTONE.but(pattern="bricks"), 120)
-    for x, z, colour in [(-17, 30, "b03838"), (-12, 46, "2c88a0"), (12, 46, "c88820"), (17, 30, "7848a8")]:
-        s.put(fittings.stall, x, 0, z, colour, turn=-x * 2, size=1.2)
-    for x, z in [(30, 50), (25, 72), (20, 100)]:
-        s.pair(buildings.hall, x, 0, z, 12, 3, turn=-20)
-    s.pair(fittings.cargo, 13, 0, 21, size=0.7)
-    s.put(fittings.ship, 0, 26, 150, size=1.3)
-    for z in (34, 60):
-        fittings.lantern_string(s, (-26, 19, z), (26, 19, z), sag=9)
-
-
-BACKDROPS = {backdrop.__name__: backdrop for backdrop in (page, hub, shrine, hall, shop)}
+BACKDROPS = {backdrop.__name__: backdrop for backdrop in (page, hub, shrine, hall)}

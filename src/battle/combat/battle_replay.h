@@ -17,7 +17,7 @@ namespace Quenvarrith::BattleReplay {
 template <class Progress>
 std::optional<std::vector<CharacterDefinition>> Squad(const Roster& roster, Progress& progress,
                                                       const std::vector<std::string>& ids) {
-    if (ids.empty() || ids.size() > MaxSquadSize)
+    if (!IsSquadSize(ids.size()))
         return std::nullopt;
     std::vector<CharacterDefinition> squad;
     for (const std::string& id : ids) {

@@ -15,7 +15,7 @@ using DataFile::Require;
 constexpr std::string_view ComputerPrefix = "cpu:";
 
 void CheckRival(const std::vector<std::string>& squad, const Roster& roster) {
-    Require(DataFile::IsSquadSize(squad), "Every arena squad needs one to {} fighters.", MaxSquadSize);
+    Require(IsSquadSize(squad.size()), "Every arena squad needs one to {} fighters.", MaxSquadSize);
     for (auto id = squad.begin(); id != squad.end(); ++id) {
         Require(roster.Find(*id), "An arena squad names '{}', who is not in the roster.", *id);
         Require(std::find(squad.begin(), id, *id) == id, "An arena squad names '{}' twice.", *id);

@@ -11,6 +11,10 @@
 namespace Quenvarrith {
 
 inline constexpr int MaxSquadSize = 5;
+/// One to MaxSquadSize fighters.
+inline constexpr bool IsSquadSize(std::size_t size) {
+    return size >= 1 && size <= MaxSquadSize;
+}
 /// A recorded choice has four bits for the ability.
 inline constexpr int MaxAbilities = 16;
 /// No status lasts longer, whatever its effect says.

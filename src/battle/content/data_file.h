@@ -24,10 +24,6 @@ File Read(std::string_view text, std::string_view label) {
     return std::move(*file);
 }
 
-inline bool IsSquadSize(const std::vector<std::string>& ids) {
-    return !ids.empty() && ids.size() <= MaxSquadSize;
-}
-
 /// `kind` and `name` say who names the fighters, as in "Mission 'First Light'".
 inline void CheckFighters(const Roster& roster, const std::vector<std::string>& ids, std::string_view kind,
                           std::string_view name) {
@@ -37,7 +33,7 @@ inline void CheckFighters(const Roster& roster, const std::vector<std::string>& 
 
 inline void CheckOpponents(const Roster& roster, const std::vector<std::string>& ids, std::string_view kind,
                            std::string_view name) {
-    Require(IsSquadSize(ids), "{} '{}' needs one to {} opponents.", kind, name, MaxSquadSize);
+    Require(IsSquadSize(ids.size()), "{} '{}' needs one to {} opponents.", kind, name, MaxSquadSize);
     CheckFighters(roster, ids, kind, name);
 }
 
@@ -52,7 +48,7 @@ void CheckTiers(const Roster& roster, const std::vector<Tier>& tiers, std::strin
     for (const Tier& tier : tiers) {
         Require(tier.Level >= lowest && tier.Level <= Progression::MaxLevel,
                 "Each tier of '{}' needs a Level from the tier below's up to {}.", name, Progression::MaxLevel);
-        Require(IsSquadSize(tier.Enemies), "Each tier of '{}' needs one to {} opponents.", name, MaxSquadSize);
+        Require(IsSquadSize(tier.Enemies.size()), "Each tier of '{}' needs one to {} opponents.", name, MaxSquadSize);
         CheckFighters(roster, tier.Enemies, kind, name);
         lowest = tier.Level;
     }

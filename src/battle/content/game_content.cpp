@@ -1,6 +1,7 @@
 #include "battle/content/game_content.h"
 
 #include "battle/content/data_file.h"
+#include "battle/modes/store.h"
 
 #include <algorithm>
 
@@ -42,7 +43,7 @@ const Campaign* GameContent::CampaignFor(std::string_view id) const {
 
 int GameContent::CampaignMultiplier(GameTime now) const {
     const auto isRally = [now](const ServerBoost& boost) { return boost.Kind == "rally" && boost.ActiveAt(now); };
-    return std::any_of(Boosts.begin(), Boosts.end(), isRally) ? 2 : 1;
+    return std::any_of(Boosts.begin(), Boosts.end(), isRally) ? Store::RallyMultiplier : 1;
 }
 
 } // namespace Quenvarrith

@@ -60,10 +60,6 @@ void MakeSquad(Ids& ids, const Roster& roster) {
         ids.resize(MaxSquadSize);
 }
 
-bool IsSquadSize(std::size_t size) {
-    return size >= 1 && size <= MaxSquadSize;
-}
-
 bool IsKnownSquad(const Ids& ids, const Roster& roster) {
     return IsSquadSize(ids.size()) && AllOf(ids, [&](const std::string& id) { return roster.Find(id); });
 }

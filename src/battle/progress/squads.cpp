@@ -10,7 +10,7 @@ namespace {
 
 /// Why the squad may not fight, if it may not.
 std::optional<std::string> SquadFault(PlayerProgress& progress, const PlayerProgress::Ids& squad) {
-    if (squad.empty() || squad.size() > MaxSquadSize)
+    if (!IsSquadSize(squad.size()))
         return "A squad has one to five fighters.";
     for (auto id = squad.begin(); id != squad.end(); ++id)
         if (!progress.Owns(*id) || std::find(squad.begin(), id, *id) != id)

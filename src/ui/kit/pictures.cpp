@@ -5,7 +5,9 @@
 #include "engine/core/strings.h"
 #include "engine/core/utf8.h"
 #include "ui/kit/elements.h"
+#include "ui/kit/overlays/gear_users.h"
 #include "ui/kit/overlays/overlays.h"
+#include "ui/kit/overlays/scales_progress.h"
 #include "ui/kit/texts/ui_text.h"
 #include "view/fighters/character_visual_catalog.h"
 

@@ -155,6 +155,14 @@ ServerAccount& TestServer::SignInDevice() {
     return account;
 }
 
+std::function<void()> TestServer::SigningIn(ServerAccount*& account, std::function<void(ServerAccount&)> prepare) {
+    return [this, &account, prepare = std::move(prepare)] {
+        account = &SignInDevice();
+        if (prepare)
+            prepare(*account);
+    };
+}
+
 void TestServer::FailNext(const std::string& path, ServerAnswer answer) {
     faults[path].push_back({std::move(answer)});
 }

@@ -19,6 +19,8 @@ public:
     std::string Options(std::string_view more = "") const;
     /// Makes an account and stores its token on the device, as a returning player would have it.
     ServerAccount& SignInDevice();
+    /// A client's BeforeStart that signs the device in, lets `prepare` change the account and keeps it in `account`.
+    std::function<void()> SigningIn(ServerAccount*& account, std::function<void(ServerAccount&)> prepare = {});
 
     /// The next request to the path, after the faults already asked for, gets this answer and has no effect.
     void FailNext(const std::string& path, ServerAnswer answer);

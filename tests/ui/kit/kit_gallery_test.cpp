@@ -4,6 +4,8 @@
 #include "battle/growth/progression.h"
 #include "engine/toolkit/slider.h"
 #include "ui/kit/overlays/core_offer.h"
+#include "ui/kit/overlays/gear_users.h"
+#include "ui/kit/overlays/scales_progress.h"
 #include "ui/kit/overlays/update_notes.h"
 #include "ui/kit/ui.h"
 #include "ui/kit/widgets/link_button.h"

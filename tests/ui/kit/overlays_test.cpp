@@ -2,6 +2,8 @@
 
 #include "engine/platform/settings_store.h"
 #include "ui/kit/overlays/core_offer.h"
+#include "ui/kit/overlays/gear_users.h"
+#include "ui/kit/overlays/scales_progress.h"
 #include "ui/kit/overlays/update_notes.h"
 
 namespace Quenvarrith::Testing {

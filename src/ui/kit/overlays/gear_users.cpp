@@ -1,4 +1,5 @@
-// The overlay that lists who wears a kind of gear.
+#include "ui/kit/overlays/gear_users.h"
+
 #include "battle/growth/costs.h"
 #include "battle/support/lists.h"
 #include "ui/kit/texts/ui_text.h"

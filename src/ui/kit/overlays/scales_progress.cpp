@@ -1,4 +1,5 @@
-// The overlay that shows a fighter's velkor scales against its next rank.
+#include "ui/kit/overlays/scales_progress.h"
+
 #include "battle/growth/costs.h"
 #include "ui/kit/texts/ui_text.h"
 #include "ui/kit/ui.h"

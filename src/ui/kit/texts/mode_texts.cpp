@@ -7,6 +7,7 @@
 #include "battle/support/numeric.h"
 #include "ui/kit/texts/campaign_texts.h"
 #include "ui/kit/texts/event_texts.h"
+#include "ui/kit/texts/fighter_texts.h"
 #include "ui/kit/texts/formats.h"
 #include "ui/kit/texts/team_texts.h"
 #include "ui/kit/texts/wallet_texts.h"
@@ -207,7 +208,7 @@ std::string BlitzNextWin(int points) {
 }
 
 std::string BlitzRivalLevel(int level) {
-    return fmt::format("LEVEL {}", level);
+    return LevelNumber(level);
 }
 
 std::string OtherRival(int shown, int count) {

@@ -25,7 +25,6 @@ inline constexpr const char* ArenaLoading = "Finding opponents...";
 inline constexpr const char* Rankings = "RANKINGS";
 inline constexpr const char* RankingsEveryone = "EVERYONE";
 inline constexpr const char* RankingsPlayers = "PLAYERS";
-inline constexpr const char* RankingsYou = "You";
 inline constexpr const char* RankingsYouTag = "YOU";
 inline constexpr const char* RankingsLoading = "Loading the rankings...";
 inline constexpr const char* RankingsNoPlayers = "No other players are on the ladder yet.";

@@ -3,7 +3,6 @@
 
 #include "battle/progress/player_progress.h"
 #include "engine/core/time.h"
-#include "engine/toolkit/computed_style.h"
 #include "engine/toolkit/element.h"
 #include "engine/toolkit/paint_context.h"
 #include "engine/toolkit/panel.h"
@@ -34,8 +33,6 @@ constexpr float SkipInset = 14;
 constexpr Vec2 SkipSize{200, 44};
 /// The speech box's height before it has been laid out.
 constexpr float SpeechHeightGuess = 230;
-constexpr float LeastShownSize = 4;
-constexpr float ScreenMargin = 8;
 constexpr int SkipRefreshMs = 500;
 
 constexpr Color ArrowFill{1, 0.78f, 0.24f, 1};
@@ -69,17 +66,6 @@ struct Guide {
 };
 
 Guide guide;
-
-Vec2 PanelSize() {
-    return guide.root->GetPanel()->Size();
-}
-
-/// In the panel's coordinates.
-Rect BoundsOf(const ElementRef& element) {
-    const Rect world = element->WorldBounds();
-    const Vec2 origin = guide.root->GetPanel()->Root()->WorldBounds().Position();
-    return {world.X - origin.x, world.Y - origin.y, world.Width, world.Height};
-}
 
 /// Setting a style, even to the value it has, has the panel laid out and drawn again.
 void Display(const ElementRef& element, bool on) {
@@ -245,24 +231,18 @@ SkipRow WantedSkipRow() {
     return guide.askingSkip ? SkipRow::Asking : SkipRow::Offer;
 }
 
-/// Whether an open overlay that does not hold the element lies over its middle, drawn after it.
-bool IsCovered(const ElementRef& element, std::size_t at, const std::vector<ElementRef>& found,
-               const std::vector<ElementRef>& overlays) {
-    const Vec2 middle = BoundsOf(element).Center();
-    for (const ElementRef& overlay : overlays) {
-        const auto place = std::find(found.begin(), found.end(), overlay) - found.begin();
-        if (static_cast<std::size_t>(place) > at && !overlay->Contains(element) && !element->Contains(overlay) &&
-            BoundsOf(overlay).Contains(middle))
-            return true;
-    }
-    return false;
-}
-
-bool IsOpenOverlay(const Element& element) {
-    return element.HasClass("overlay") && element.IsDisplayed() && element.Resolved().Display != DisplayMode::None;
-}
-
 } // namespace
+
+Vec2 PanelSize() {
+    return guide.root->GetPanel()->Size();
+}
+
+/// In the panel's coordinates.
+Rect BoundsOf(const ElementRef& element) {
+    const Rect world = element->WorldBounds();
+    const Vec2 origin = guide.root->GetPanel()->Root()->WorldBounds().Position();
+    return {world.X - origin.x, world.Y - origin.y, world.Width, world.Height};
+}
 
 void KeepApp(GameApp& app, ElementRef root) {
     guide = Guide{};
@@ -272,6 +252,10 @@ void KeepApp(GameApp& app, ElementRef root) {
 
 GameApp& App() {
     return *guide.app;
+}
+
+ElementRef Root() {
+    return guide.root;
 }
 
 bool Attached() {
@@ -288,65 +272,6 @@ void RaiseLayer() {
 
 bool Talking() {
     return guide.talking;
-}
-
-ElementRef Find(std::string_view name) {
-    if (!Attached())
-        return nullptr;
-    // One walk, in tree order, so that what comes later in it is drawn over what came before.
-    const std::vector<ElementRef> found = guide.root->GetPanel()->Root()->FindAll(
-        [name](const Element& element) { return element.Name() == name || IsOpenOverlay(element); });
-    std::vector<ElementRef> overlays;
-    for (const ElementRef& element : found)
-        if (IsOpenOverlay(*element) && Shown(element))
-            overlays.push_back(element);
-
-    ElementRef uncovered;
-    for (std::size_t at = 0; at < found.size(); ++at) {
-        const ElementRef& element = found[at];
-        if (element->Name() != name || !Shown(element))
-            continue;
-        const bool inOverlay = std::any_of(overlays.begin(), overlays.end(),
-                                           [&](const ElementRef& overlay) { return overlay->Contains(element); });
-        if (inOverlay)
-            return element;
-        if (!uncovered && !IsCovered(element, at, found, overlays))
-            uncovered = element;
-    }
-    return uncovered;
-}
-
-bool Shown(const ElementRef& element) {
-    if (!element || !element->IsAttached())
-        return false;
-    const Rect bounds = element->WorldBounds();
-    if (std::isnan(bounds.Width) || bounds.Width < LeastShownSize || bounds.Height < LeastShownSize)
-        return false;
-    for (const Element* outer = element.Get(); outer; outer = outer->Parent().Get()) {
-        const ComputedStyle& style = outer->Resolved();
-        if (!outer->IsDisplayed() || style.Display == DisplayMode::None || !style.Visible)
-            return false;
-    }
-    return OnScreen(element);
-}
-
-bool OnScreen(const ElementRef& element) {
-    const Rect bounds = BoundsOf(element);
-    const Vec2 size = PanelSize();
-    return bounds.Right() > ScreenMargin && bounds.X < size.x - ScreenMargin && bounds.Bottom() > ScreenMargin &&
-           bounds.Y < size.y - ScreenMargin;
-}
-
-bool Calm(bool homeOnly) {
-    if (App().InBattle())
-        return false;
-    const ElementRef page = App().CurrentScreen();
-    if (!page)
-        return false;
-    // A window over the page, whether the page's own or one laid on the root, holds the player's attention.
-    if (!guide.root->FindAll(IsOpenOverlay).empty())
-        return false;
-    return !homeOnly || page->HasClass("home");
 }
 
 void Say(std::vector<std::string> lines, Action after) {

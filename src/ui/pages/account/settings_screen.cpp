@@ -18,10 +18,6 @@ namespace {
 
 constexpr int ScreenSwitchMilliseconds = 300;
 
-ElementRef Row(std::string_view classes, ElementList children) {
-    return Ui::El(classes, std::move(children));
-}
-
 ElementRef Heading(std::string text, std::string_view classes = "t-h2 grow") {
     return Ui::Text(std::move(text), classes);
 }
@@ -89,16 +85,17 @@ private:
     ElementRef AccountRow() {
         const std::string& email = ServerLink::Email();
         if (email.empty())
-            return Row("setting setting-account",
-                       {Heading(UiText::Account, "t-h2 setting-name"), Ui::Text(UiText::AccountGuest, "t-body grow"),
-                        Small(UiText::EmailLogin, "btn-primary", [this] { OpenEmailPanel(); })});
+            return Ui::El("setting setting-account",
+                          {Heading(UiText::Account, "t-h2 setting-name"), Ui::Text(UiText::AccountGuest, "t-body grow"),
+                           Small(UiText::EmailLogin, "btn-primary", [this] { OpenEmailPanel(); })});
         if (!signingOut)
-            return Row("setting setting-account", {Heading(UiText::Account, "t-h2 setting-name"),
-                                                   Ui::Plain(UiText::AccountEmail(email), "t-body grow"),
-                                                   Small(UiText::SignOut, "", Redraw([this] { signingOut = true; }))});
-        return Row("setting setting-danger", {Ui::Text(UiText::SignOutWarning, "t-body grow"),
-                                              Pending(Small(UiText::SignOut, "btn-danger", [this] { SignOut(); })),
-                                              Pending(Small("CANCEL", "", Redraw([this] { signingOut = false; })))});
+            return Ui::El("setting setting-account",
+                          {Heading(UiText::Account, "t-h2 setting-name"),
+                           Ui::Plain(UiText::AccountEmail(email), "t-body grow"),
+                           Small(UiText::SignOut, "", Redraw([this] { signingOut = true; }))});
+        return Ui::El("setting setting-danger", {Ui::Text(UiText::SignOutWarning, "t-body grow"),
+                                                 Pending(Small(UiText::SignOut, "btn-danger", [this] { SignOut(); })),
+                                                 Pending(Small("CANCEL", "", Redraw([this] { signingOut = false; })))});
     }
 
     void OpenEmailPanel() {
@@ -112,40 +109,45 @@ private:
     }
 
     void SignOut() {
+        StartOver(ServerLink::SignOut, [this] { signingOut = false; });
+    }
+
+    /// Sends a request after which the game connects afresh; `failed` changes the row when the request fails.
+    void StartOver(void (*request)(std::function<void(bool)>), std::function<void()> failed) {
         if (asking)
             return;
         asking = true;
         Refresh();
-        ServerLink::SignOut([this, alive = screen, &app = app](bool signedOut) {
-            if (signedOut)
+        request([this, alive = screen, &app = app, failed = std::move(failed)](bool done) {
+            if (done)
                 return app.Reconnect();
             if (!alive)
                 return;
             asking = false;
-            signingOut = false;
+            failed();
             Refresh();
         });
     }
 
     void AddLegal() {
-        list->Add(
-            Row("setting",
-                {Heading(UiText::Legal),
-                 Make<LinkButton>(UiText::TermsButton, "btn btn-small setting-link", ServerLink::Page("terms")),
-                 Make<LinkButton>(UiText::PrivacyButton, "btn btn-small setting-link", ServerLink::Page("privacy"))}));
+        list->Add(Ui::El(
+            "setting",
+            {Heading(UiText::Legal),
+             Make<LinkButton>(UiText::TermsButton, "btn btn-small setting-link", ServerLink::Page("terms")),
+             Make<LinkButton>(UiText::PrivacyButton, "btn btn-small setting-link", ServerLink::Page("privacy"))}));
         if (!ServerLink::AccountId().empty())
             list->Add(Note(UiText::AccountIdNote(ServerLink::AccountId())));
     }
 
     void AddChat() {
         const bool on = Settings::ChatOn();
-        list->Add(Row("setting", {Heading(UiText::ChatSetting), Toggle(on, Redraw([on] {
-                                                                           Settings::SetChatOn(!on);
-                                                                           if (on)
-                                                                               ChatFeed::Forget();
-                                                                           else
-                                                                               ChatFeed::Refresh();
-                                                                       }))}));
+        list->Add(Ui::El("setting", {Heading(UiText::ChatSetting), Toggle(on, Redraw([on] {
+                                                                              Settings::SetChatOn(!on);
+                                                                              if (on)
+                                                                                  ChatFeed::Forget();
+                                                                              else
+                                                                                  ChatFeed::Refresh();
+                                                                          }))}));
         list->Add(Note(UiText::ChatSettingNote));
         const std::optional<ChatStatus>& status = ChatFeed::Status();
         if (!on || !ChatFeed::Available() || !status)
@@ -154,15 +156,15 @@ private:
         const ButtonRef change = Small(name.empty() ? UiText::NameChoose : UiText::NameChange, "",
                                        [this, name] { screen->Add(ChatPanel::NamePanel(name, ChatFeed::Refresh)); });
         change->SetEnabled(!NameLocked(*status));
-        list->Add(
-            Row("setting setting-account", {Heading(UiText::NameSetting, "t-h2 setting-name"),
-                                            Ui::Plain(name.empty() ? UiText::NameNone : name, "t-body grow"), change}));
+        list->Add(Ui::El("setting setting-account",
+                         {Heading(UiText::NameSetting, "t-h2 setting-name"),
+                          Ui::Plain(name.empty() ? UiText::NameNone : name, "t-body grow"), change}));
         if (const std::optional<std::string> note = UiText::NameSettingNote(*status))
             list->Add(Note(*note));
         for (const ChatStatus::Blocked& blocked : status->BlockedPlayers)
-            list->Add(Row("setting",
-                          {Ui::Plain(UiText::BlockedPlayer(blocked.Name), "t-body grow"),
-                           Small(UiText::Unblock, "", [key = blocked.Key] { ChatFeed::Unblock(key, [](bool) {}); })}));
+            list->Add(Ui::El(
+                "setting", {Ui::Plain(UiText::BlockedPlayer(blocked.Name), "t-body grow"),
+                            Small(UiText::Unblock, "", [key = blocked.Key] { ChatFeed::Unblock(key, [](bool) {}); })}));
     }
 
     void Stepper(std::string name, std::string shown, int value, int max, int min, void (*set)(int)) {
@@ -170,59 +172,48 @@ private:
         const ButtonRef more = Small("+", "btn-step", Redraw([set, value] { set(value + 1); }));
         less->SetEnabled(min < value);
         more->SetEnabled(value < max);
-        list->Add(
-            Row("setting", {Heading(std::move(name)), less, Ui::Text(std::move(shown), "t-h2 setting-value"), more}));
+        list->Add(Ui::El("setting",
+                         {Heading(std::move(name)), less, Ui::Text(std::move(shown), "t-h2 setting-value"), more}));
     }
 
     void AddScreen() {
         const bool full = Settings::FullScreen();
-        list->Add(Row("setting", {Heading("FULL SCREEN"), Toggle(full, [this, full] {
-                                      Settings::SetFullScreen(!full);
-                                      list->After(ScreenSwitchMilliseconds, [this] { Refresh(); });
-                                  })}));
+        list->Add(Ui::El("setting", {Heading("FULL SCREEN"), Toggle(full, [this, full] {
+                                         Settings::SetFullScreen(!full);
+                                         list->After(ScreenSwitchMilliseconds, [this] { Refresh(); });
+                                     })}));
         list->Add(Note(UiText::FullScreenNote));
     }
 
     ElementRef ProgressRow() {
         if (!confirming)
-            return Row("setting",
-                       {Heading("PROGRESS"), Small("RESET PROGRESS", "", Redraw([this] { confirming = true; }))});
-        return Row("setting setting-danger", {Ui::Text(UiText::ResetWarning, "t-body grow"),
-                                              Small("ERASE EVERYTHING", "btn-danger", Redraw([this] {
-                                                        GameData::ResetProgress();
-                                                        confirming = false;
-                                                    })),
-                                              Small("CANCEL", "", Redraw([this] { confirming = false; }))});
+            return Ui::El("setting",
+                          {Heading("PROGRESS"), Small("RESET PROGRESS", "", Redraw([this] { confirming = true; }))});
+        return Ui::El("setting setting-danger", {Ui::Text(UiText::ResetWarning, "t-body grow"),
+                                                 Small("ERASE EVERYTHING", "btn-danger", Redraw([this] {
+                                                           GameData::ResetProgress();
+                                                           confirming = false;
+                                                       })),
+                                                 Small("CANCEL", "", Redraw([this] { confirming = false; }))});
     }
 
     ElementRef DeleteRow() {
         if (!deleting)
-            return Row("setting", {Heading(UiText::DeleteAccountTitle),
-                                   Small(UiText::DeleteAccount, "", Redraw([this] { deleting = true; }))});
+            return Ui::El("setting", {Heading(UiText::DeleteAccountTitle),
+                                      Small(UiText::DeleteAccount, "", Redraw([this] { deleting = true; }))});
         const std::string warning =
             deleteFailed ? UiText::DeleteAccountFailed() : UiText::DeleteAccountWarning(!ServerLink::Email().empty());
-        return Row("setting setting-danger", {Ui::Plain(warning, "t-body grow"),
-                                              Pending(Small(UiText::DeleteForever, "btn-danger", [this] { Delete(); })),
-                                              Pending(Small("CANCEL", "", Redraw([this] {
-                                                                deleting = false;
-                                                                deleteFailed = false;
-                                                            })))});
+        return Ui::El("setting setting-danger",
+                      {Ui::Plain(warning, "t-body grow"),
+                       Pending(Small(UiText::DeleteForever, "btn-danger", [this] { Delete(); })),
+                       Pending(Small("CANCEL", "", Redraw([this] {
+                                         deleting = false;
+                                         deleteFailed = false;
+                                     })))});
     }
 
     void Delete() {
-        if (asking)
-            return;
-        asking = true;
-        Refresh();
-        ServerLink::DeleteAccount([this, alive = screen, &app = app](bool deleted) {
-            if (deleted)
-                return app.Reconnect();
-            if (!alive)
-                return;
-            asking = false;
-            deleteFailed = true;
-            Refresh();
-        });
+        StartOver(ServerLink::DeleteAccount, [this] { deleteFailed = true; });
     }
 
     ElementRef screen;

@@ -1,24 +1,14 @@
 #include "ui/pages/arena/arena_cards.h"
 
+#include "battle/content/character_definition.h"
 #include "ui/kit/texts/ui_text.h"
 #include "ui/kit/ui.h"
-#include "ui/pages/arena/arena_screen.h"
 #include "ui/shell/services/game_clock.h"
 #include "ui/shell/services/game_data.h"
 
 #include <algorithm>
 
 namespace Quenvarrith {
-
-ElementRef ArenaScreen::Face(const CharacterDefinition& fighter, int level, int power) {
-    return Ui::El(
-        "arena-face " + Ui::LineageClass(fighter.Lineage),
-        {
-            Ui::El("squad-saved-face", {Ui::Portrait(fighter), Ui::Text(std::to_string(level), "face-level")}),
-            power > 0 ? Ui::Text(UiText::Number(power), "face-power") : nullptr,
-        });
-}
-
 namespace ArenaCards {
 namespace {
 
@@ -33,11 +23,20 @@ ElementRef Head(const ArenaFeed::Card& card, std::string_view nameClass, bool ow
 
 } // namespace
 
+ElementRef Face(const CharacterDefinition& fighter, int level, int power) {
+    return Ui::El(
+        "arena-face " + Ui::LineageClass(fighter.Lineage),
+        {
+            Ui::El("squad-saved-face", {Ui::Portrait(fighter), Ui::Text(std::to_string(level), "face-level")}),
+            power > 0 ? Ui::Text(UiText::Number(power), "face-power") : nullptr,
+        });
+}
+
 ElementRef Faces(const std::vector<ArenaFeed::Member>& squad, bool powers) {
     const ElementRef row = Ui::Row("arena-faces");
     for (const ArenaFeed::Member& member : squad)
         if (const CharacterDefinition* fighter = GameData::Roster().Find(member.Id))
-            row->Add(ArenaScreen::Face(*fighter, member.Level, powers ? member.Power : 0));
+            row->Add(Face(*fighter, member.Level, powers ? member.Power : 0));
     return row;
 }
 

@@ -114,7 +114,7 @@ private:
                 continue;
             const int fighterPower = GameData::Power(*fighter);
             power += fighterPower;
-            faces->Add(Face(*fighter, progress.For(id).Level, fighterPower));
+            faces->Add(ArenaCards::Face(*fighter, progress.For(id).Level, fighterPower));
         }
         defense->Refill({
             Ui::Text(UiText::YourDefense, "arena-heading"),

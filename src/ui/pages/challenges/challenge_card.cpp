@@ -6,7 +6,7 @@
 #include "ui/kit/overlays/core_offer.h"
 #include "ui/kit/texts/ui_text.h"
 #include "ui/kit/ui.h"
-#include "ui/pages/challenges/challenge_screen.h"
+#include "ui/pages/challenges/challenge_info.h"
 #include "ui/shell/app/game_app.h"
 #include "ui/shell/services/game_clock.h"
 #include "ui/shell/services/game_data.h"

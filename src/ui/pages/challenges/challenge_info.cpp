@@ -1,9 +1,10 @@
+#include "ui/pages/challenges/challenge_info.h"
+
 #include "battle/content/arena.h"
 #include "battle/content/roster.h"
 #include "battle/growth/progression.h"
 #include "ui/kit/texts/ui_text.h"
 #include "ui/kit/ui.h"
-#include "ui/pages/challenges/challenge_screen.h"
 #include "ui/shell/services/game_data.h"
 
 namespace Quenvarrith::ChallengeScreen {

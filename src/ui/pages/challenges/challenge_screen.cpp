@@ -5,7 +5,7 @@
 #include "ui/kit/texts/ui_text.h"
 #include "ui/kit/ui.h"
 #include "ui/pages/challenges/challenge_card.h"
-#include "ui/pages/challenges/challenge_tiers_screen.h"
+#include "ui/pages/challenges/tier_card.h"
 #include "ui/shell/app/game_app.h"
 #include "ui/shell/services/game_clock.h"
 #include "ui/shell/services/game_data.h"

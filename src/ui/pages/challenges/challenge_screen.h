@@ -1,10 +1,7 @@
-// The list of daily challenges, and the enemies-and-rewards panel that other tiered pages share.
+// The list of daily challenges.
 #pragma once
 
 #include "engine/toolkit/element_ref.h"
-
-#include <string>
-#include <vector>
 
 namespace Quenvarrith {
 
@@ -13,11 +10,6 @@ class GameApp;
 namespace ChallengeScreen {
 
 ElementRef Build(GameApp& app);
-
-/// The enemies of a fight at the given level, with their powers, and what winning may pay. An empty intro or note is
-/// left out; unknown enemy ids are skipped.
-ElementRef Info(const std::string& intro, const std::vector<std::string>& enemies, int level,
-                const std::vector<ElementRef>& prizes, const std::string& prizeNote = {});
 
 } // namespace ChallengeScreen
 } // namespace Quenvarrith

@@ -1,9 +1,9 @@
-// The tier strip and card, shared by the challenge tiers and the event page.
+#include "ui/pages/challenges/tier_card.h"
+
 #include "engine/core/strings.h"
 #include "engine/toolkit/scroll_view.h"
 #include "ui/kit/texts/ui_text.h"
 #include "ui/kit/ui.h"
-#include "ui/pages/challenges/challenge_tiers_screen.h"
 
 #include <algorithm>
 

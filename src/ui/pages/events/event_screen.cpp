@@ -6,8 +6,9 @@
 #include "ui/kit/overlays/core_offer.h"
 #include "ui/kit/texts/ui_text.h"
 #include "ui/kit/ui.h"
-#include "ui/pages/challenges/challenge_screen.h"
-#include "ui/pages/challenges/challenge_tiers_screen.h"
+#include "ui/pages/challenges/challenge_info.h"
+#include "ui/pages/challenges/tier_card.h"
+#include "ui/pages/events/event_parts.h"
 #include "ui/shell/app/game_app.h"
 #include "ui/shell/services/game_clock.h"
 #include "ui/shell/services/game_data.h"
@@ -34,7 +35,7 @@ public:
         ChallengeTiersScreen::Focus(strip, FocusOn(focusTier));
 
         const ElementRef track = Ui::El("event-track");
-        Track(track, run, progress.EventPointsIn(run), AllClaimed);
+        EventParts::Track(track, run, progress.EventPointsIn(run), AllClaimed);
 
         const LabelRef left = Ui::Text(UiText::EventTries(tries), "challenge-tries tier-tries");
         left->SetClass("challenge-tries-out", tries <= 0);

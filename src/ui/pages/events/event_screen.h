@@ -11,9 +11,6 @@ struct EventRun;
 namespace EventScreen {
 
 ElementRef Build(GameApp& app, const EventRun& run, int focusTier);
-/// Fills the element with the points summary and the milestone list. Rows at an index below `claimed` count as
-/// claimed: a tiered event pays its milestones as the points cross them, so it passes the largest int.
-void Track(ElementRef track, const EventRun& run, int points, int claimed);
 
 } // namespace EventScreen
 } // namespace Quenvarrith

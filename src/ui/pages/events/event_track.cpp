@@ -1,14 +1,14 @@
+// The points track that the event pages share: the points so far, and each milestone with its reward.
 #include "battle/content/events.h"
 #include "battle/progress/player_progress.h"
 #include "ui/kit/texts/ui_text.h"
 #include "ui/kit/ui.h"
 #include "ui/pages/events/event_parts.h"
-#include "ui/pages/events/event_screen.h"
 #include "ui/shell/services/game_data.h"
 
 #include <algorithm>
 
-namespace Quenvarrith::EventScreen {
+namespace Quenvarrith::EventParts {
 namespace {
 
 std::vector<EventMilestone> InOrder(const EventRun& run) {
@@ -70,14 +70,13 @@ void Track(ElementRef track, const EventRun& run, int points, int claimed) {
         const char* tag = !reached ? "" : i < claimed ? UiText::Reached : UiText::ClaimMilestones;
         const LabelRef tagged = Ui::Text(tag, "mission-tag event-milestone-tag");
         tagged->SetDisplayed(reached);
-        list->Add(Ui::El(RowClasses(reached, i < claimed, &milestone == next),
-                         {Ui::Text(UiText::Number(milestone.Points), "event-milestone-points"),
-                          Picture(milestone, reward, featured),
-                          Ui::Text(UiText::Milestone(milestone, EventParts::FeaturedName(featured), reward),
-                                   "grow t-h2 event-milestone-name"),
-                          tagged}));
+        list->Add(Ui::El(
+            RowClasses(reached, i < claimed, &milestone == next),
+            {Ui::Text(UiText::Number(milestone.Points), "event-milestone-points"), Picture(milestone, reward, featured),
+             Ui::Text(UiText::Milestone(milestone, FeaturedName(featured), reward), "grow t-h2 event-milestone-name"),
+             tagged}));
     }
     track->Add(list);
 }
 
-} // namespace Quenvarrith::EventScreen
+} // namespace Quenvarrith::EventParts

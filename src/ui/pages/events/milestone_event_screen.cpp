@@ -5,7 +5,6 @@
 #include "ui/kit/texts/ui_text.h"
 #include "ui/kit/ui.h"
 #include "ui/pages/events/event_parts.h"
-#include "ui/pages/events/event_screen.h"
 #include "ui/shell/app/game_app.h"
 #include "ui/shell/services/game_clock.h"
 #include "ui/shell/services/game_data.h"
@@ -52,7 +51,7 @@ ElementRef Build(GameApp& app, const EventRun& run) {
     const PlayerProgress& progress = GameData::Progress();
     const EventStanding* standing = progress.Standing(run);
     const ElementRef track = Ui::El("grow event-track");
-    EventScreen::Track(track, run, progress.EventPointsIn(run), standing ? standing->Claimed : 0);
+    EventParts::Track(track, run, progress.EventPointsIn(run), standing ? standing->Claimed : 0);
 
     const LabelRef ends = Ui::Countdown([ends = run.Ends] { return ends - GameClock::Now(); }, UiText::EventEnds);
     return Ui::El(

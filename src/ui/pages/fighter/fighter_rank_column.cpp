@@ -1,5 +1,6 @@
 // The fighter page's right column: the power, the fighter's own rules, the rank and the main button.
 #include "battle/growth/progression.h"
+#include "ui/kit/overlays/scales_progress.h"
 #include "ui/kit/texts/ui_text.h"
 #include "ui/kit/ui.h"
 #include "ui/pages/fighter/fighter_panels.h"

@@ -28,10 +28,6 @@ Weak<T> PlacedAt(Weak<T> element, Vec2 spot) {
     return element;
 }
 
-bool CanStillFight(const CharacterDefinition* fighter) {
-    return GameData::Progress().RaidHealth(fighter->Id) > 0;
-}
-
 /// Built anew for every pick, so only the cost label changes while it is shown.
 class RaidMapPage {
 public:
@@ -173,9 +169,10 @@ private:
     /// The cost and the button follow the raid energy as it comes back.
     void AddFight(ElementRef panel) const {
         const Lineup owned = GameData::Owned();
-        const bool anyFit = AnyOf(owned, CanStillFight);
-        panel->Add(Ui::Text(UiText::RaidFit(CountIf(owned, CanStillFight), static_cast<int>(owned.size())),
-                            "t-muted raid-line"));
+        const int standing =
+            CountIf(owned, [](const CharacterDefinition* fighter) { return GameData::StandsInRaid(*fighter); });
+        const bool anyFit = standing > 0;
+        panel->Add(Ui::Text(UiText::RaidFit(standing, static_cast<int>(owned.size())), "t-muted raid-line"));
         const bool next = lanes.IsNext(lane, stage);
         const char* caption = next ? UiText::Fight : lanes.IsShut(lane) ? UiText::RaidLaneShut : UiText::LockedTag;
         const ButtonRef fight =

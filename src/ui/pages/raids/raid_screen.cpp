@@ -8,8 +8,8 @@
 #include "ui/kit/overlays/core_offer.h"
 #include "ui/kit/texts/ui_text.h"
 #include "ui/kit/ui.h"
-#include "ui/pages/challenges/challenge_screen.h"
-#include "ui/pages/challenges/challenge_tiers_screen.h"
+#include "ui/pages/challenges/challenge_info.h"
+#include "ui/pages/challenges/tier_card.h"
 #include "ui/shell/app/game_app.h"
 #include "ui/shell/services/game_data.h"
 #include "ui/shell/services/launch_options.h"
@@ -17,10 +17,6 @@
 
 namespace Quenvarrith::RaidScreen {
 namespace {
-
-bool CanStillFight(const CharacterDefinition* fighter) {
-    return GameData::Progress().RaidHealth(fighter->Id) > 0;
-}
 
 const CharacterDefinition* BossOf(const Raid& raid) {
     return GameData::Roster().Find(raid.Boss);
@@ -126,10 +122,11 @@ private:
         const ElementRef detail = Ui::El("challenge-detail", {Track()});
         if (Running()) {
             const Lineup owned = GameData::Owned();
+            const int standing =
+                CountIf(owned, [](const CharacterDefinition* fighter) { return GameData::StandsInRaid(*fighter); });
             detail->Add(
                 {Ui::Text(UiText::RaidProgress(raid, Progress().RaidLane(), Progress().Run.Stage), "t-muted raid-line"),
-                 Ui::Text(UiText::RaidFit(CountIf(owned, CanStillFight), static_cast<int>(owned.size())),
-                          "mission-featured raid-line")});
+                 Ui::Text(UiText::RaidFit(standing, static_cast<int>(owned.size())), "mission-featured raid-line")});
             return detail;
         }
         detail->Add({Ui::Text(UiText::RaidStrength(raid, raid.Level), "t-muted raid-line"),

@@ -218,7 +218,7 @@ private:
 
     void BlitzShop() {
         const PlayerProgress& progress = GameData::Progress();
-        wallet->Add(Item("blitz", progress.BlitzPoints));
+        wallet->Add(Ui::WalletItem("blitz", progress.BlitzPoints));
         list->Add(
             Ui::Text(progress.BlitzOpen() ? UiText::BlitzShopIntro : UiText::BlitzLocked(), "t-muted blitz-intro"));
         const ElementRef grid = list->Add(Ui::El("card-grid shop-grid"));
@@ -258,14 +258,14 @@ private:
                 hollow.push_back(&fighter);
         Scales({UiText::RaidShopIntro(), progress.RaidMarks, 50, UiText::MarksCost(50), hollow,
                 [](const CharacterDefinition& fighter) { return GameData::BuyHollowScales(fighter); }});
-        wallet->Add(Item("marks", progress.RaidMarks));
+        wallet->Add(Ui::WalletItem("marks", progress.RaidMarks));
     }
 
     void ArenaShop() {
         const PlayerProgress& progress = GameData::Progress();
         Scales({UiText::ArenaShopIntro(), progress.ArenaMedals, 75, UiText::MedalsCost(75), GameData::Owned(),
                 [](const CharacterDefinition& fighter) { return GameData::BuyScales(fighter); }});
-        wallet->Add(Item("medals", progress.ArenaMedals));
+        wallet->Add(Ui::WalletItem("medals", progress.ArenaMedals));
     }
 
     void Scales(const ScalesShop& shop) {
@@ -306,10 +306,6 @@ private:
 };
 
 } // namespace
-
-ElementRef Item(const std::string& icon, int amount) {
-    return Ui::WalletItem(icon, amount);
-}
 
 ElementRef Build(GameApp& app, const std::string& tab) {
     const ElementRef root = Ui::El("screen shop-screen");

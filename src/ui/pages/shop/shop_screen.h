@@ -12,8 +12,6 @@ class GameApp;
 namespace ShopScreen {
 
 ElementRef Build(GameApp& app, const std::string& tab);
-/// A counter of the tab's currency.
-ElementRef Item(const std::string& icon, int amount);
 
 } // namespace ShopScreen
 } // namespace Quenvarrith

@@ -32,10 +32,6 @@ Lineup FirstOwned(const GameData::FighterTest& isFit = {}) {
     return FirstFive(owned);
 }
 
-bool IsStanding(const CharacterDefinition& fighter) {
-    return GameData::Progress().RaidHealth(fighter.Id) > 0;
-}
-
 bool IsRested(const CharacterDefinition& fighter) {
     return GameData::Progress().BlitzRested(fighter.Id, GameClock::Now());
 }
@@ -118,7 +114,7 @@ void GameApp::ShowStartScreen() {
         {"raids", [&] { ShowRaids(); }},
         {"raidMap", [&] { ShowRaidMap(LaunchOptions::Int("raid").value_or(std::max(1, progress.Run.Raid))); }},
         {"raidTeam", [&] { ShowRaidTeamSelect(); }},
-        {"raidBattle", [&] { StartRaidBattle(FirstOwned(IsStanding)); }},
+        {"raidBattle", [&] { StartRaidBattle(FirstOwned(GameData::StandsInRaid)); }},
 
         {"arena", [&] { ShowArena(); }},
         {"defense", [&] { ShowDefenseSelect(); }},

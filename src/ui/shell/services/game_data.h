@@ -179,6 +179,8 @@ bool CanEnter(const Quenvarrith::EventRun& run);
 int StrongestPower(const FighterTest& allowed = {}, const FighterTest& must = {}, int mustCount = 0);
 int StrongestPower(const GameEvent& event, int tier);
 int StrongestRaidPower(Faction team, bool underWay);
+/// Has health left for the raid run under way.
+bool StandsInRaid(const CharacterDefinition& fighter);
 
 /// The squad that an auto win sends: the saved one, changed as far as the battle's rules demand.
 Lineup AutoWinSquad(const Quenvarrith::Campaign& campaign, int mission, const Lineup& owned, const Lineup& saved,

@@ -170,10 +170,14 @@ int StrongestPower(const GameEvent& event, int tier) {
 
 int StrongestRaidPower(Faction team, bool underWay) {
     const auto isStanding = [underWay](const CharacterDefinition& fighter) {
-        return !underWay || Progress().RaidHealth(fighter.Id) > 0;
+        return !underWay || StandsInRaid(fighter);
     };
     return StrongestPower(isStanding, team == Faction::None ? FighterTest() : OfTeam(team),
                           Quenvarrith::Raids::LaneTeamCount);
+}
+
+bool StandsInRaid(const CharacterDefinition& fighter) {
+    return Progress().RaidHealth(fighter.Id) > 0;
 }
 
 Lineup AutoWinSquad(const Quenvarrith::Campaign& campaign, int mission, const Lineup& owned, const Lineup& saved,

@@ -69,7 +69,7 @@ ArenaFeed::Card LocalArena::CardOf(const std::string& holder) const {
 }
 
 ArenaFeed::Card LocalArena::OwnCard() const {
-    ArenaFeed::Card card{.Rank = Rank(), .Name = "You", .You = true};
+    ArenaFeed::Card card{.Rank = Rank(), .Name = OwnName, .You = true};
     for (const std::string& id : progress.DefenseSquad(content.Roster)) {
         const FighterProgress& member = progress.For(id);
         card.Squad.push_back({.Id = id, .Level = member.Level, .Power = Arena::Power(content.Roster, member)});

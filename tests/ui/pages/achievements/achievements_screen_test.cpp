@@ -21,11 +21,11 @@ using testing::SizeIs;
 TEST(AchievementsScreen, ClaimsFromTheHubAndTheServerPaysTheSame) {
     TestServer server;
     ServerAccount* account = nullptr;
-    TestClient client(server.Options("-noUpdateNotes"), {.BeforeStart = [&] {
-                          account = &server.SignInDevice();
-                          account->Progress.TutorialStep = PlayerProgress::TutorialDone;
-                          account->Progress.PlayerXp = Progression::PlayerXpFor(10);
-                      }});
+    TestClient client(server.Options("-noUpdateNotes"),
+                      {.BeforeStart = server.SigningIn(account, [](ServerAccount& signedIn) {
+                          signedIn.Progress.TutorialStep = PlayerProgress::TutorialDone;
+                          signedIn.Progress.PlayerXp = Progression::PlayerXpFor(10);
+                      })});
     const int gold = GameData::Progress().Gold;
     client.Tap("ACHIEVEMENTS");
     ASSERT_THAT(client.FindAll(".achievement-ready"), SizeIs(1));

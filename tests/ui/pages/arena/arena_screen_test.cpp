@@ -108,11 +108,11 @@ TEST(ArenaFromTheHub, OfflineARetreatCostsAnAttackAndAWinClimbs) {
 TEST(ArenaFromTheHub, OnlineTheServerCountsTheRetreatAndTheClimb) {
     TestServer server;
     ServerAccount* account = nullptr;
-    TestClient client(server.Options("-noUpdateNotes -startScreen home"), {.BeforeStart = [&] {
-                          account = &server.SignInDevice();
-                          PrepareAccount(*account);
-                          account->Progress.EmberCores = 5;
-                      }});
+    TestClient client(server.Options("-noUpdateNotes -startScreen home"),
+                      {.BeforeStart = server.SigningIn(account, [](ServerAccount& signedIn) {
+                          PrepareAccount(signedIn);
+                          signedIn.Progress.EmberCores = 5;
+                      })});
     RetreatThenClimbFromTheHub(client);
     ASSERT_TRUE(RunUntil([] { return !ServerLink::Busy(); }));
     EXPECT_EQ(account->Progress.ArenaRank, GameData::Progress().ArenaRank);
@@ -143,10 +143,7 @@ TEST(ArenaScreen, ClimbsByAWinAndWaitsForTheNextAttack) {
 TEST(ArenaScreen, ClimbsAndSetsTheDefenseOnTheServer) {
     TestServer server;
     ServerAccount* account = nullptr;
-    TestClient client(server.Options("-startScreen arena"), {.BeforeStart = [&] {
-                          account = &server.SignInDevice();
-                          PrepareAccount(*account);
-                      }});
+    TestClient client(server.Options("-startScreen arena"), {.BeforeStart = server.SigningIn(account, PrepareAccount)});
     const int attacked = BeatFirstOpponent(client);
     client.WaitFor("Your rank: " + std::to_string(attacked) + " of 101");
     ASSERT_TRUE(RunUntil([] { return !ServerLink::Busy(); }));
@@ -185,10 +182,7 @@ TEST(ArenaScreen, OffersNoFightUntilTheLadderAnswers) {
 TEST(ArenaScreen, SaysWhyNobodyIsOffered) {
     TestServer server;
     ServerAccount* account = nullptr;
-    TestClient client(server.Options("-startScreen arena"), {.BeforeStart = [&] {
-                          account = &server.SignInDevice();
-                          PrepareAccount(*account);
-                      }});
+    TestClient client(server.Options("-startScreen arena"), {.BeforeStart = server.SigningIn(account, PrepareAccount)});
     client.WaitFor(".arena-fight");
     const std::pair<int, std::string> cases[] = {
         {1, "You hold rank 1. Nobody is above you to attack: defend your place!"},

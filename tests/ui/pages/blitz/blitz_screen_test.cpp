@@ -105,13 +105,13 @@ TEST(BlitzScreen, AWinFromTheHubPaysItsPointsAndLengthensTheStreak) {
 TEST(BlitzScreen, OnlineAWinFromTheHubIsPaidOnTheServerToo) {
     TestServer server;
     ServerAccount* account = nullptr;
-    TestClient client(server.Options("-noUpdateNotes -startScreen home"), {.BeforeStart = [&] {
-                          account = &server.SignInDevice();
-                          OpenBlitz(account->Progress);
-                          Strengthen(account->Progress);
-                          account->Progress.TutorialSeen.assign(PlayerProgress::TutorialIntros.begin(),
+    TestClient client(server.Options("-noUpdateNotes -startScreen home"),
+                      {.BeforeStart = server.SigningIn(account, [](ServerAccount& signedIn) {
+                          OpenBlitz(signedIn.Progress);
+                          Strengthen(signedIn.Progress);
+                          signedIn.Progress.TutorialSeen.assign(PlayerProgress::TutorialIntros.begin(),
                                                                 PlayerProgress::TutorialIntros.end());
-                      }});
+                      })});
     WinFromTheHub(client);
     ASSERT_TRUE(RunUntil([] { return !ServerLink::Busy(); }));
     EXPECT_EQ(account->Progress.BlitzStreak, GameData::Progress().BlitzStreak);
@@ -145,11 +145,11 @@ TEST(BlitzScreen, BuysFromTheShopOpenedAtTheHub) {
 TEST(BlitzScreen, APurchaseOnlineReachesTheServer) {
     TestServer server;
     ServerAccount* account = nullptr;
-    TestClient client(server.Options("-startScreen blitzShop"), {.BeforeStart = [&] {
-                          account = &server.SignInDevice();
-                          OpenBlitz(account->Progress);
-                          account->Progress.BlitzPoints = 30;
-                      }});
+    TestClient client(server.Options("-startScreen blitzShop"),
+                      {.BeforeStart = server.SigningIn(account, [](ServerAccount& signedIn) {
+                          OpenBlitz(signedIn.Progress);
+                          signedIn.Progress.BlitzPoints = 30;
+                      })});
     client.WaitFor(".blitz-shop-panel");
     client.Tap(client.FindAll(".daily")[1]->Find("btn"));
     EXPECT_EQ(GameData::Progress().BlitzPoints, 30 - Blitz::Shop[1].Cost);
@@ -278,10 +278,9 @@ TEST(BlitzScreen, AFighterWithoutAFigureLeavesItsPlaceEmpty) {
 TEST(BlitzScreen, OnlineTheServerFindsTheRival) {
     TestServer server;
     ServerAccount* account = nullptr;
-    TestClient client(server.Options("-startScreen blitz"), {.BeforeStart = [&] {
-                          account = &server.SignInDevice();
-                          OpenBlitz(account->Progress);
-                      }});
+    TestClient client(
+        server.Options("-startScreen blitz"),
+        {.BeforeStart = server.SigningIn(account, [](ServerAccount& signedIn) { OpenBlitz(signedIn.Progress); })});
     client.WaitFor(".blitz-vs");
     EXPECT_THAT(server.BodiesAt("/api/action"), testing::Contains(HasSubstr(Actions::FindBlitz)));
     EXPECT_FALSE(account->Progress.BlitzOffers.empty());

@@ -4,7 +4,7 @@
 #include "support/client/battle_taps.h"
 #include "support/client/test_server.h"
 #include "ui/kit/ui.h"
-#include "ui/pages/challenges/challenge_tiers_screen.h"
+#include "ui/pages/challenges/tier_card.h"
 #include "ui/shell/services/game_data.h"
 
 #include <gmock/gmock.h>

@@ -109,9 +109,9 @@ TEST(RaidJourney, AutoWinsAClearedRaidFromTheHub) {
 TEST(RaidJourney, OnlineAnAutoWinFromTheHubIsPaidOnTheServer) {
     TestServer server;
     ServerAccount* account = nullptr;
-    TestClient client(server.Options("-noUpdateNotes -startScreen home"), {.BeforeStart = [&] {
-                          account = &server.SignInDevice();
-                          PlayerProgress& progress = account->Progress;
+    TestClient client(server.Options("-noUpdateNotes -startScreen home"),
+                      {.BeforeStart = server.SigningIn(account, [](ServerAccount& signedIn) {
+                          PlayerProgress& progress = signedIn.Progress;
                           progress.TutorialStep = PlayerProgress::TutorialDone;
                           progress.TutorialSeen.assign(PlayerProgress::TutorialIntros.begin(),
                                                        PlayerProgress::TutorialIntros.end());
@@ -119,7 +119,7 @@ TEST(RaidJourney, OnlineAnAutoWinFromTheHubIsPaidOnTheServer) {
                           progress.RaidsCleared = 1;
                           progress.RaidEnergy = 45;
                           progress.RaidMarks = 10;
-                      }});
+                      })});
     AutoWinFromTheHub(client);
     ASSERT_TRUE(RunUntil([] { return !ServerLink::Busy(); }));
     EXPECT_EQ(account->Progress.RaidMarks, 10 + 30);
