@@ -72,13 +72,26 @@ class Game {
 
   async loaded() {
     // The cover over the canvas goes once the program runs.
-    await this.page.waitForFunction(() => window.Module && Module._ShownElements && byId('loading').hidden, null,
-      { timeout: LoadSeconds * 1000 });
+    for (const end = Date.now() + LoadSeconds * 1000; ;) {
+      if (await this.look(() => !!(window.Module && Module._ShownElements && byId('loading').hidden))) return;
+      if (Date.now() > end) throw new Error(`The game did not load in ${LoadSeconds} s.`);
+      await this.page.waitForTimeout(200);
+    }
+  }
+
+  /// The value of a function run in the page. Unlike page.evaluate this is no gesture of the player's, which would
+  /// let the page start sound without a tap.
+  async look(read) {
+    this.cdp = this.cdp || (await this.page.context().newCDPSession(this.page));
+    const { result, exceptionDetails } = await this.cdp.send('Runtime.evaluate',
+      { expression: `(${read})()`, returnByValue: true, awaitPromise: true, userGesture: false });
+    if (exceptionDetails) throw new Error(exceptionDetails.exception?.description || exceptionDetails.text);
+    return result.value;
   }
 
   /// What the game shows, with centres in the page's own units.
   async shown() {
-    return this.page.evaluate(() => {
+    return this.look(() => {
       const ratio = Module.canvas.width / Module.canvas.clientWidth;
       return JSON.parse(Module.UTF8ToString(Module._ShownElements())).map((element) =>
         Object.assign(element, { x: element.x / ratio, y: element.y / ratio }));

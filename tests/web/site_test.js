@@ -107,6 +107,57 @@ const scenarios = {
     await game.screenshot(shotFolder, 'phone-practice');
   },
 
+  // The browser holds sound back until the player's first tap, and the game's sound starts with that tap.
+  async SoundAfterFirstTap({ server, browser }) {
+    const context = await browser.newContext(Desk);
+    await context.addInitScript(() => {
+      window.sound = { contexts: [], started: 0 };
+      const Made = window.AudioContext;
+      window.AudioContext = class extends Made {
+        constructor(...options) {
+          super(...options);
+          sound.contexts.push(this);
+        }
+      };
+      const start = AudioBufferSourceNode.prototype.start;
+      AudioBufferSourceNode.prototype.start = function (...when) {
+        sound.started++;
+        return start.apply(this, when);
+      };
+    });
+    const game = new Game(await context.newPage());
+    const heard = () => game.look(() => ({
+      gesture: navigator.userActivation.hasBeenActive,
+      running: sound.contexts.some((made) => made.state === 'running'),
+      started: sound.started,
+    }));
+    await game.open(`${server.address}/?${Quiet}`);
+    await game.settled('#tut-campaign');
+    // Reading the screen is no gesture, so whatever the game has started so far is held back.
+    const before = await heard();
+    assert.ok(!before.gesture && !before.running, JSON.stringify(before));
+    await game.tap('#tut-campaign');
+    await game.waitFor('#tut-campaign-go');
+    for (const end = Date.now() + 5000; ;) {
+      const now = await heard();
+      if (now.running && now.started > 0) break;
+      assert.ok(Date.now() < end, `No sound after the tap: ${JSON.stringify(now)}`);
+      await game.page.waitForTimeout(200);
+    }
+  },
+
+  // The mouse's wheel scrolls a list under the pointer.
+  async WheelScrolls({ server, browser }) {
+    const game = new Game(await (await browser.newContext(Desk)).newPage());
+    await game.open(`${server.address}/?startScreen=roster&${Quiet}`);
+    const before = await game.settled('.roster-tile');
+    await game.page.mouse.move(before.x, before.y);
+    await game.page.mouse.wheel(0, 300);
+    const after = await game.settled('#' + before.name);
+    assert.ok(after.y < before.y - 100, `The first fighter went from ${before.y} to ${after.y}`);
+    await game.screenshot(shotFolder, 'roster-wheeled');
+  },
+
   // The query string chooses the start page on a local address and nowhere else.
   async QueryOptions({ server, browser }) {
     const context = await browser.newContext(Desk);

@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,6 +14,7 @@
 #include <csignal>
 #include <fstream>
 #include <random>
+#include <vector>
 
 namespace Quenvarrith {
 namespace {
@@ -97,7 +100,39 @@ TEST_F(SettingsStoreTest, AProcessKilledWhileSavingLeavesTheOldOrTheNewStore) {
         SettingsStore::Reload();
         const std::string found = SettingsStore::GetString("progress");
         ASSERT_TRUE(found == versions[0] || found == versions[1]) << "round " << round;
+        // The write that was cut off is cleared away once the store is opened again.
+        ASSERT_EQ(std::distance(fs::directory_iterator(settings.File().parent_path()), {}), 1) << "round " << round;
     }
+}
+
+TEST_F(SettingsStoreTest, OpeningRemovesOnlyItsOwnAbandonedWrites) {
+    const fs::path folder = settings.File().parent_path();
+    fs::create_directories(folder);
+    std::ofstream(settings.File()) << "{\"volume\": 4}";
+    const std::vector<std::string> abandoned = {"settings.json.a1B2c3.tmp", "settings.json.ZZZZZZ.tmp"};
+    const std::vector<std::string> kept = {
+        "settings.json.unreadable",  "settings.json.backup",     "settings.json.a1B2c.tmp",
+        "settings.json.a1B2c3d.tmp", "settings.json.a1-2c3.tmp", "settings.json.a1B2c3.tmp.old",
+        "other.json.a1B2c3.tmp",     "settings.json.a1B2c3",
+    };
+    for (const std::vector<std::string>* names : {&abandoned, &kept})
+        for (const std::string& name : *names)
+            std::ofstream(folder / name) << "{\"volume\": 9";
+    fs::create_directory(folder / "settings.json.d1r2c3.tmp");
+    // Another running copy is still writing this one, and holds its lock.
+    const fs::path writing = folder / "settings.json.w0rk1n.tmp";
+    const int writer = open(writing.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_EQ(flock(writer, LOCK_EX), 0);
+
+    SettingsStore::Reload();
+    EXPECT_EQ(SettingsStore::GetInt("volume"), 4);
+    for (const std::string& name : abandoned)
+        EXPECT_FALSE(fs::exists(folder / name)) << name;
+    for (const std::string& name : kept)
+        EXPECT_TRUE(fs::exists(folder / name)) << name;
+    EXPECT_TRUE(fs::is_directory(folder / "settings.json.d1r2c3.tmp"));
+    EXPECT_TRUE(fs::exists(writing));
+    close(writer);
 }
 
 } // namespace

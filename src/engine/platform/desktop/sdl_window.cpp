@@ -1,5 +1,6 @@
 // The desktop window and its loop.
 #include "engine/core/frame_loop.h"
+#include "engine/core/log.h"
 #include "engine/platform/backend.h"
 #include "engine/platform/desktop/sdl_input.h"
 #include "engine/platform/device.h"
@@ -22,6 +23,8 @@ constexpr int LargeAllocation = 128 * 1024;
 
 SDL_Window* window = nullptr;
 bool closed = false;
+/// SDL tells of a closed window before it quits; a quit without it came from outside, most often a signal.
+bool windowClosed = false;
 bool minimized = false;
 
 double Seconds() {
@@ -70,6 +73,8 @@ void SetMinimized(bool now) {
 }
 
 void HandleWindowEvent(const SDL_WindowEvent& event) {
+    if (event.event == SDL_WINDOWEVENT_CLOSE)
+        windowClosed = true;
     if (event.event == SDL_WINDOWEVENT_MINIMIZED)
         SetMinimized(true);
     if (event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_MAXIMIZED)
@@ -82,9 +87,16 @@ bool IsAltEnter(const SDL_Event& event) {
     return event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT);
 }
 
+/// Says why the game ends, since a quit asked for from outside would otherwise look like a crash that left no trace.
+void Quit() {
+    Log::Info(windowClosed ? "The window was closed, and the game ends."
+                           : "The game was told to end from outside its window, as by SIGINT or SIGTERM.");
+    closed = true;
+}
+
 void Handle(const SDL_Event& event) {
     if (event.type == SDL_QUIT)
-        closed = true;
+        Quit();
     if (event.type == SDL_WINDOWEVENT)
         HandleWindowEvent(event.window);
     if (IsAltEnter(event)) {
