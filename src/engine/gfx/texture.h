@@ -1,9 +1,12 @@
-// A picture for the GPU. Nothing is decoded or uploaded until it is first drawn.
+// A picture for the GPU. A file starts decoding on a worker when it is loaded; nothing is uploaded until it is first
+// drawn.
 #pragma once
 
+#include <future>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/gfx/gpu.h"
 #include "engine/gfx/image.h"
@@ -46,10 +49,18 @@ public:
     unsigned Id();
 
 private:
+    /// Premultiplied, with the smaller levels of a mipmap after the picture itself.
+    struct Levels {
+        std::vector<Image> Images;
+        Color Average;
+    };
+    /// What a worker makes of a picture with straight alpha.
+    static Levels Prepare(Image image, bool mipmaps);
+
     Texture(int width, int height, TextureOptions options);
     static TexturePtr Open(std::string_view path, TextureOptions options);
     void Decode();
-    Image TakePixels();
+    std::vector<Image> TakeLevels();
     void Upload();
 
     int width;
@@ -58,7 +69,9 @@ private:
     bool bottomUp = false;
     std::string path;
     std::string file;
-    Image pixels;
+    /// Null for a damaged file.
+    std::future<std::optional<Levels>> decoding;
+    std::vector<Image> levels;
     std::optional<Color> average;
     GpuObject object;
 };
