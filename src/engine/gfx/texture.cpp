@@ -52,7 +52,7 @@ TexturePtr Texture::Open(std::string_view path, TextureOptions options) {
     const std::optional<std::string> file = Resources::Find(path, {".png", ".jpg"});
     if (!file)
         return nullptr;
-    std::string bytes = Resources::Read(*file).value_or("");
+    const std::string bytes = Resources::Read(*file).value_or("");
     int width = 0;
     int height = 0;
     if (!stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()), &width,
@@ -63,11 +63,6 @@ TexturePtr Texture::Open(std::string_view path, TextureOptions options) {
     TexturePtr texture(new Texture(width, height, options));
     texture->path = path;
     texture->file = *file;
-    // Pages load their pictures as they are built, a frame or more before they draw them.
-    texture->decoding = Jobs::Start([bytes = std::move(bytes), mipmaps = options.Mipmaps]() -> std::optional<Levels> {
-        std::optional<Image> image = Image::Decode(bytes);
-        return image ? std::optional(Prepare(std::move(*image), mipmaps)) : std::nullopt;
-    });
     return texture;
 }
 
@@ -113,9 +108,20 @@ Color Texture::AverageColor() {
     return *average;
 }
 
+void Texture::StartDecoding() {
+    if (average || decoding.valid() || file.empty())
+        return;
+    // Read here, because only the main thread may look through the resource folders.
+    decoding = Jobs::Start([bytes = Resources::Read(file).value_or(""), mipmaps = options.Mipmaps] {
+        std::optional<Image> image = Image::Decode(bytes);
+        return image ? std::optional(Prepare(std::move(*image), mipmaps)) : std::nullopt;
+    });
+}
+
 void Texture::Decode() {
     if (average)
         return;
+    StartDecoding();
     average = Colors::Black;
     if (!decoding.valid())
         return;

@@ -1,5 +1,5 @@
-// A picture for the GPU. A file starts decoding on a worker when it is loaded; nothing is uploaded until it is first
-// drawn.
+// A picture for the GPU. Nothing is decoded or uploaded until it is about to be drawn, and a file is decoded on a
+// worker.
 #pragma once
 
 #include <future>
@@ -41,6 +41,9 @@ public:
 
     /// Roughly, and opaque. It decodes a file that has not been decoded yet.
     Color AverageColor();
+    /// Has a worker decode the file, if that has not begun. A frame's pictures start together and the first `Bind`
+    /// waits for its own.
+    void StartDecoding();
 
     /// Makes this the texture of a sampler unit. Needs a GL context, as do `Write` and `Id`.
     void Bind(int unit = 0);
