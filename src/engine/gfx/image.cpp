@@ -32,6 +32,20 @@ std::vector<Tap> TapsAlong(int from, int to) {
     return taps;
 }
 
+/// The mean of each square of four, when both sides are even: the same as blending, and quicker.
+void HalveEven(const Image& from, Image& half) {
+    std::uint8_t* out = half.Bytes.data();
+    for (int y = 0; y < half.Height; ++y) {
+        const std::uint8_t* top = &from.Bytes[OffsetOf(from, 0, 2 * y)];
+        const std::uint8_t* bottom = &from.Bytes[OffsetOf(from, 0, 2 * y + 1)];
+        for (int x = 0; x < half.Width; ++x, top += 2 * Image::Channels, bottom += 2 * Image::Channels)
+            for (int channel = 0; channel < Image::Channels; ++channel)
+                *out++ = static_cast<std::uint8_t>((top[channel] + top[channel + Image::Channels] + bottom[channel] +
+                                                    bottom[channel + Image::Channels] + 2) /
+                                                   4);
+    }
+}
+
 } // namespace
 
 std::array<std::uint8_t, 4> ToBytes(Color color) {
@@ -85,6 +99,10 @@ void Image::Unpremultiply() {
 
 Image Image::Halved() const {
     Image half(std::max(Width / 2, 1), std::max(Height / 2, 1));
+    if (Width == 2 * half.Width && Height == 2 * half.Height) {
+        HalveEven(*this, half);
+        return half;
+    }
     const std::vector<Tap> across = TapsAlong(Width, half.Width);
     const std::vector<Tap> down = TapsAlong(Height, half.Height);
     std::uint8_t* out = half.Bytes.data();
