@@ -72,7 +72,7 @@ private:
     bool bottomUp = false;
     std::string path;
     std::string file;
-    /// Null for a damaged file.
+    /// Gives nothing for a damaged file.
     std::future<std::optional<Levels>> decoding;
     std::vector<Image> levels;
     std::optional<Color> average;
