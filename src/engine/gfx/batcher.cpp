@@ -61,8 +61,11 @@ void Batcher::Open(CanvasShader shader, Texture* texture, const Rect& bounds) {
             break;
         earliest = candidate;
     }
-    if (match == batches.end())
+    if (match == batches.end()) {
+        if (texture) // Workers decode the frame's new pictures while the rest of it is gathered.
+            texture->StartDecoding();
         match = batches.insert(earliest, Batch{shader, texture});
+    }
     match->Cover(bounds);
     open = static_cast<std::size_t>(match - batches.begin());
 }

@@ -15,6 +15,37 @@ std::size_t OffsetOf(const Image& image, int x, int y) {
     return (static_cast<std::size_t>(y) * image.Width + x) * Image::Channels;
 }
 
+/// Where a smaller picture's pixel reads along one side: two neighbours and the weight of the second.
+struct Tap {
+    int First, Second;
+    float Weight;
+};
+
+std::vector<Tap> TapsAlong(int from, int to) {
+    std::vector<Tap> taps(to);
+    const float step = static_cast<float>(from) / to;
+    for (int i = 0; i < to; ++i) {
+        const float centre = std::max((i + 0.5f) * step - 0.5f, 0.0f);
+        const int first = std::min(static_cast<int>(centre), from - 1);
+        taps[i] = {first, std::min(first + 1, from - 1), centre - first};
+    }
+    return taps;
+}
+
+/// The mean of each square of four, when both sides are even: the same as blending, and quicker.
+void HalveEven(const Image& from, Image& half) {
+    std::uint8_t* out = half.Bytes.data();
+    for (int y = 0; y < half.Height; ++y) {
+        const std::uint8_t* top = &from.Bytes[OffsetOf(from, 0, 2 * y)];
+        const std::uint8_t* bottom = &from.Bytes[OffsetOf(from, 0, 2 * y + 1)];
+        for (int x = 0; x < half.Width; ++x, top += 2 * Image::Channels, bottom += 2 * Image::Channels)
+            for (int channel = 0; channel < Image::Channels; ++channel)
+                *out++ = static_cast<std::uint8_t>((top[channel] + top[channel + Image::Channels] + bottom[channel] +
+                                                    bottom[channel + Image::Channels] + 2) /
+                                                   4);
+    }
+}
+
 } // namespace
 
 std::array<std::uint8_t, 4> ToBytes(Color color) {
@@ -64,6 +95,31 @@ void Image::Unpremultiply() {
             for (int channel = 0; channel < Alpha; ++channel)
                 pixel[channel] =
                     static_cast<std::uint8_t>(std::min(255, (pixel[channel] * 255 + pixel[Alpha] / 2) / pixel[Alpha]));
+}
+
+Image Image::Halved() const {
+    Image half(std::max(Width / 2, 1), std::max(Height / 2, 1));
+    if (Width == 2 * half.Width && Height == 2 * half.Height) {
+        HalveEven(*this, half);
+        return half;
+    }
+    const std::vector<Tap> across = TapsAlong(Width, half.Width);
+    const std::vector<Tap> down = TapsAlong(Height, half.Height);
+    std::uint8_t* out = half.Bytes.data();
+    for (const Tap& row : down) {
+        for (const Tap& column : across) {
+            const std::uint8_t* topLeft = &Bytes[OffsetOf(*this, column.First, row.First)];
+            const std::uint8_t* topRight = &Bytes[OffsetOf(*this, column.Second, row.First)];
+            const std::uint8_t* bottomLeft = &Bytes[OffsetOf(*this, column.First, row.Second)];
+            const std::uint8_t* bottomRight = &Bytes[OffsetOf(*this, column.Second, row.Second)];
+            for (int channel = 0; channel < Channels; ++channel) {
+                const float top = topLeft[channel] + (topRight[channel] - topLeft[channel]) * column.Weight;
+                const float bottom = bottomLeft[channel] + (bottomRight[channel] - bottomLeft[channel]) * column.Weight;
+                *out++ = static_cast<std::uint8_t>(top + (bottom - top) * row.Weight + 0.5f);
+            }
+        }
+    }
+    return half;
 }
 
 void Image::FlipRows() {

@@ -37,6 +37,9 @@ struct Image {
     void Premultiply();
     void Unpremultiply();
     void FlipRows();
+    /// The next level of a mipmap: each side halved, rounded down, and at least 1. Each pixel blends the source
+    /// linearly at its centre, which for even sides is the mean of a square of four.
+    Image Halved() const;
 };
 
 } // namespace Quenvarrith

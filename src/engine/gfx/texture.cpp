@@ -5,6 +5,7 @@
 #include <GLES3/gl3.h>
 #include <stb_image.h>
 
+#include "engine/core/jobs.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 
@@ -28,6 +29,14 @@ Color SampledAverage(const Image& image) {
                   image.Pixel((2 * column + 1) * image.Width / (2 * Side), (2 * row + 1) * image.Height / (2 * Side));
     }
     return (sum * (1.0f / (Side * Side))).WithAlpha(1);
+}
+
+std::vector<Image> WithSmallerLevels(Image image, bool mipmaps) {
+    std::vector<Image> levels;
+    levels.push_back(std::move(image));
+    while (mipmaps && (levels.back().Width > 1 || levels.back().Height > 1))
+        levels.push_back(levels.back().Halved());
+    return levels;
 }
 
 } // namespace
@@ -59,8 +68,16 @@ TexturePtr Texture::Open(std::string_view path, TextureOptions options) {
 
 TexturePtr Texture::FromImage(Image image, TextureOptions options) {
     TexturePtr texture(new Texture(image.Width, image.Height, options));
-    texture->pixels = std::move(image);
+    Levels prepared = Prepare(std::move(image), options.Mipmaps);
+    texture->levels = std::move(prepared.Images);
+    texture->average = prepared.Average;
     return texture;
+}
+
+Texture::Levels Texture::Prepare(Image image, bool mipmaps) {
+    const Color average = image.Bytes.empty() ? Colors::Black : SampledAverage(image);
+    image.Premultiply();
+    return {.Images = WithSmallerLevels(std::move(image), mipmaps), .Average = average};
 }
 
 TexturePtr Texture::Blank(int width, int height, bool bottomUp) {
@@ -91,31 +108,45 @@ Color Texture::AverageColor() {
     return *average;
 }
 
+void Texture::StartDecoding() {
+    if (average || decoding.valid() || file.empty())
+        return;
+    // Read here, because only the main thread may look through the resource folders.
+    decoding = Jobs::Start([bytes = Resources::Read(file).value_or(""), mipmaps = options.Mipmaps] {
+        std::optional<Image> image = Image::Decode(bytes);
+        return image ? std::optional(Prepare(std::move(*image), mipmaps)) : std::nullopt;
+    });
+}
+
 void Texture::Decode() {
     if (average)
         return;
-    if (!file.empty()) {
-        if (std::optional<Image> decoded = Image::Decode(Resources::Read(file).value_or("")))
-            pixels = std::move(*decoded);
-        else
-            Log::Warning(file + " is damaged.");
+    StartDecoding();
+    average = Colors::Black;
+    if (!decoding.valid())
+        return;
+    if (std::optional<Levels> decoded = decoding.get()) {
+        levels = std::move(decoded->Images);
+        average = decoded->Average;
+    } else {
+        Log::Warning(file + " is damaged.");
     }
-    average = pixels.Bytes.empty() ? Colors::Black : SampledAverage(pixels);
 }
 
-Image Texture::TakePixels() {
+std::vector<Image> Texture::TakeLevels() {
     Decode();
-    pixels.Premultiply();
-    return pixels.Bytes.empty() ? Image(width, height) : std::exchange(pixels, {});
+    return levels.empty() ? WithSmallerLevels(Image(width, height), options.Mipmaps) : std::exchange(levels, {});
 }
 
 void Texture::Upload() {
-    const Image image = TakePixels();
+    // Levels made on the processor: software GL would make them slowly, on the thread that draws.
+    const std::vector<Image> images = TakeLevels();
     glBindTexture(GL_TEXTURE_2D, object.Create(GpuObject::Kind::Texture));
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width, image.Height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image.Bytes.data());
-    if (options.Mipmaps)
-        glGenerateMipmap(GL_TEXTURE_2D);
+    for (int level = 0; level < static_cast<int>(images.size()); ++level) {
+        const Image& image = images[level];
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, image.Width, image.Height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     image.Bytes.data());
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, MinifyingFilter(options));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})

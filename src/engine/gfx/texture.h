@@ -1,9 +1,12 @@
-// A picture for the GPU. Nothing is decoded or uploaded until it is first drawn.
+// A picture for the GPU. Nothing is decoded or uploaded until it is about to be drawn, and a file is decoded on a
+// worker.
 #pragma once
 
+#include <future>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/gfx/gpu.h"
 #include "engine/gfx/image.h"
@@ -38,6 +41,9 @@ public:
 
     /// Roughly, and opaque. It decodes a file that has not been decoded yet.
     Color AverageColor();
+    /// Has a worker decode the file, if that has not begun. A frame's pictures start together and the first `Bind`
+    /// waits for its own.
+    void StartDecoding();
 
     /// Makes this the texture of a sampler unit. Needs a GL context, as do `Write` and `Id`.
     void Bind(int unit = 0);
@@ -46,10 +52,18 @@ public:
     unsigned Id();
 
 private:
+    /// Premultiplied, with the smaller levels of a mipmap after the picture itself.
+    struct Levels {
+        std::vector<Image> Images;
+        Color Average;
+    };
+    /// What a worker makes of a picture with straight alpha.
+    static Levels Prepare(Image image, bool mipmaps);
+
     Texture(int width, int height, TextureOptions options);
     static TexturePtr Open(std::string_view path, TextureOptions options);
     void Decode();
-    Image TakePixels();
+    std::vector<Image> TakeLevels();
     void Upload();
 
     int width;
@@ -58,7 +72,9 @@ private:
     bool bottomUp = false;
     std::string path;
     std::string file;
-    Image pixels;
+    /// Gives nothing for a damaged file.
+    std::future<std::optional<Levels>> decoding;
+    std::vector<Image> levels;
     std::optional<Color> average;
     GpuObject object;
 };

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/core/resources.h"
+#include "engine/gfx/canvas.h"
 #include "support/common/test_files.h"
+#include "support/engine/test_window.h"
 
 namespace Quenvarrith {
 namespace {
@@ -31,6 +35,76 @@ TEST(Texture, LoadsLazilyThroughACacheThatKeepsWhatIsHeld) {
     Resources::UnloadUnused();
     EXPECT_TRUE(watcher.expired());
     Resources::SetFolders(folders);
+}
+
+/// Quarters of red, green, blue and half-transparent white, as a file in a folder of its own.
+class QuarteredPicture : public testing::Test {
+protected:
+    static constexpr int Side = 64;
+    static constexpr int Window = 64;
+
+    QuarteredPicture() {
+        Image image(Side, Side);
+        for (int y = 0; y < Side; ++y)
+            for (int x = 0; x < Side; ++x)
+                image.SetPixel(x, y, QuarterColor(2 * x / Side + 2 * (2 * y / Side)));
+        EXPECT_TRUE(image.SavePng((folder.Path() / "quarters.png").string()));
+        std::vector<std::string> folders = shipped; // Which hold the shaders.
+        folders.insert(folders.begin(), folder.Path().string());
+        Resources::SetFolders(folders);
+    }
+    ~QuarteredPicture() override { Resources::SetFolders(shipped); }
+
+    static Color QuarterColor(int quarter) {
+        constexpr Color Quarters[] = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 1, 1, 0.5f}};
+        return Quarters[quarter];
+    }
+
+    /// The picture drawn over black, `side` pixels wide.
+    Image Drawn(const TexturePtr& picture, float side) {
+        Testing::OpenTestWindow(Window, Window);
+        Gpu::BindWindow(Window, Window);
+        Gpu::Clear(Colors::Black);
+        canvas.Begin(Window, Window, 1);
+        canvas.DrawPicture({0, 0, side, side}, {}, picture);
+        canvas.End();
+        return Gpu::Screenshot(Window, Window);
+    }
+
+    Testing::TemporaryFolder folder;
+    std::vector<std::string> shipped = Resources::Folders();
+    Canvas canvas;
+};
+
+TEST_F(QuarteredPicture, LooksTheSameFromEachLevelOfItsMipmap) {
+    const TexturePtr picture = Texture::Load("quarters");
+    ASSERT_TRUE(picture);
+    const Color average = picture->AverageColor();
+    EXPECT_NEAR(average.R, 0.5f, 0.01f);
+    EXPECT_NEAR(average.B, 0.5f, 0.01f);
+    // Shrunk, the picture is read from its smaller levels, which must all be there and keep the quarters apart.
+    for (const float side : {64.0f, 32.0f, 16.0f, 8.0f}) {
+        const Image image = Drawn(picture, side);
+        for (int quarter = 0; quarter < 4; ++quarter) {
+            const int x = static_cast<int>(side * (0.25f + 0.5f * (quarter % 2)));
+            const int y = static_cast<int>(side * (0.25f + 0.5f * (quarter / 2)));
+            const Color expected = QuarterColor(quarter);
+            const Color seen = image.Pixel(x, y);
+            EXPECT_NEAR(seen.R, expected.R * expected.A, 0.03f) << side << " quarter " << quarter;
+            EXPECT_NEAR(seen.G, expected.G * expected.A, 0.03f) << side << " quarter " << quarter;
+            EXPECT_NEAR(seen.B, expected.B * expected.A, 0.03f) << side << " quarter " << quarter;
+        }
+    }
+}
+
+TEST_F(QuarteredPicture, ADamagedFileDrawsNothing) {
+    const std::filesystem::path file = folder.Path() / "quarters.png";
+    std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
+    const TexturePtr picture = Texture::Load("quarters");
+    ASSERT_TRUE(picture); // Its size is in the part that is left.
+    EXPECT_EQ(picture->Size(), Vec2(Side, Side));
+    EXPECT_EQ(picture->AverageColor().R, 0);
+    EXPECT_EQ(Drawn(picture, 16).Pixel(4, 4).R, 0);
 }
 
 } // namespace
