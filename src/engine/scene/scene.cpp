@@ -50,8 +50,13 @@ void Scene::DestroyRemoved() {
 void Scene::AskForDrawing() {
     const bool running = clock == Clock::Real || Time::Scale() > 0;
     const bool moved = std::exchange(changed, false) || running;
-    if (moved && std::any_of(cameras.begin(), cameras.end(), IsOn))
+    if (!moved || !std::any_of(cameras.begin(), cameras.end(), IsOn))
+        return;
+    const auto fillsWindow = [](const Weak<Camera>& camera) { return IsOn(camera) && camera->FillsWindow(); };
+    if (std::any_of(cameras.begin(), cameras.end(), fillsWindow))
         FrameLoop::RequestDraw();
+    else
+        PicturesMoved.Emit();
 }
 
 void Scene::Draw() {

@@ -41,7 +41,15 @@ void ElementState::RequestDrawing() {
     for (ElementState* element = this; element; element = element->Parent)
         element->Extent.reset();
     if (Host && DisplayedInTree)
-        Host->Internals().NeedsDrawing = true;
+        Damage(Host->Internals());
+}
+
+void ElementState::Damage(PanelState& panel) {
+    panel.NeedsDrawing = true;
+    if (DrawnPixels)
+        panel.Damaged = panel.Damaged.Union(*DrawnPixels);
+    if (std::exchange(DamageQueuedIn, &panel) != &panel)
+        panel.Changed.emplace_back(Self);
 }
 
 Affine ElementState::ToParent() const {
