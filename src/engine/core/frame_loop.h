@@ -33,12 +33,16 @@ void Draw();
 
 /// This frame looks different from the last, all over. The next frame then follows without sleep, too.
 void RequestDraw();
-/// Only this part of the window looks different, in pixels from its top left. Parts asked for in one frame are
-/// drawn as the one rectangle that holds them all.
+/// Only this part of the window looks different, in pixels from its top left. Of the parts asked for in one frame,
+/// those that lie close together are joined, and each of the few left is drawn in a pass of its own: both drawing
+/// phases run once for each.
 void RequestDraw(const Rect& area);
 bool DrawRequested();
-/// While `Draw` runs: the part of the window that is drawn again, or none when it is all of it. None at other times.
+/// While `Draw` runs: the part of the window that this pass draws again, or none when it is all of it. None at other
+/// times.
 std::optional<Rect> DamagedArea();
+/// False in the later passes of a frame drawn in parts, in which what is drawn only into pictures need not be drawn.
+bool IsFirstPass();
 /// The next frame begins no later than so many real seconds after this one.
 void WakeIn(double seconds);
 /// How long after this frame's start the next one is needed; infinite when nothing waits.

@@ -25,8 +25,9 @@ struct Lighting {
 };
 
 /// Needs no GL context until it is drawn. It keeps the frame loop drawing while its clock runs and a camera is active:
-/// the whole window, when a camera fills it. Cameras that film only into pictures leave it to those who show the
-/// pictures to ask, when told by `PicturesMoved`. Do not destroy it from inside one of its objects' `Update`.
+/// the whole window, when a camera fills it. Cameras that film only into pictures do so at most 30 times a second, and
+/// leave it to those who show the pictures to ask, when told by `PicturesMoved`. Do not destroy it from inside one of
+/// its objects' `Update`.
 class Scene {
 public:
     enum class Clock { Game, Real };
@@ -57,7 +58,9 @@ private:
 
     Clock clock;
     double now = 0;
-    bool changed = true; ///< In this frame.
+    bool changed = true; ///< Since it was last filmed.
+    double lastFilmed = -1;
+    bool filmingPictures = false; ///< In the frame's drawing.
     bool holdsRemoved = false;
     std::vector<Weak<Camera>> cameras;
     std::unique_ptr<SceneObject> root;

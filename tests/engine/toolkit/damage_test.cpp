@@ -47,6 +47,7 @@ constexpr std::string_view PageStyles = R"(
 constexpr std::string_view OverlayStyles = R"(
     .badge { position: absolute; padding: 6px; background-color: #a0a8; border-radius: 10px; color: #fff; }
     .badge.lit { background-color: #ff08; scale: 1.3; }
+    .corner { position: absolute; right: 8px; bottom: 8px; padding: 4px; background-color: #222c; }
 )";
 
 constexpr const char* BoxClasses[] = {"red", "big", "moved", "turned", "faded", "shadowed", "gone"};
@@ -71,14 +72,16 @@ protected:
             scroller->Add(Make<Label>("Line " + std::to_string(line), "line"));
         field = body->Add(Make<TextField>());
         badge = overlay.Root()->Add(Make<Label>("new", "badge"));
+        corner = overlay.Root()->Add(Make<Label>("5s", "corner"));
         sizes = FrameLoop::On(FrameLoop::Phase::DrawInterface, [this] {
             const Rect area = Gpu::WindowArea(Width, Height);
             partial += area.Width * area.Height < Width * Height;
+            inParts += !FrameLoop::IsFirstPass();
         });
     }
 
     void ChangeSomething() {
-        switch (Pick(9)) {
+        switch (Pick(10)) {
         case 0: tags[Pick(tags.size())]->SetText(Words[Pick(std::size(Words))]); break;
         case 1:
         case 2: boxes[Pick(boxes.size())]->SetClass(BoxClasses[Pick(std::size(BoxClasses))], Pick(2)); break;
@@ -91,6 +94,7 @@ protected:
         case 6: badge->Style().Left(static_cast<float>(Pick(Width))).Top(static_cast<float>(Pick(Height))); break;
         case 7: badge->SetClass("lit", Pick(2)); break;
         case 8: boxes[Pick(boxes.size())]->Style().Translate(static_cast<float>(Pick(40)) - 20, 0); break;
+        case 9: corner->SetText(Words[Pick(std::size(Words))]); break;
         }
     }
 
@@ -128,9 +132,10 @@ protected:
     ElementRef list;
     ScrollViewRef scroller;
     TextFieldRef field;
-    LabelRef badge;
+    LabelRef badge, corner;
     std::mt19937 random{20261229};
-    int partial = 0;
+    /// Passes drawn, after the first, of frames drawn in several parts.
+    int partial = 0, inParts = 0;
     Subscription sizes;
 };
 
@@ -141,7 +146,7 @@ TEST_F(DamageTest, DrawingWhatChangedMatchesDrawingItAll) {
     // Compared after every frame, and after several frames drawn in part one over the other.
     for (const int framesApart : {1, 4}) {
         SCOPED_TRACE(framesApart);
-        partial = 0;
+        partial = inParts = 0;
         for (int frame = 1; frame <= 240; ++frame) {
             for (std::size_t change = Pick(3); change > 0; --change)
                 ChangeSomething();
@@ -152,6 +157,7 @@ TEST_F(DamageTest, DrawingWhatChangedMatchesDrawingItAll) {
             ASSERT_EQ(PixelsApart(drawn, DrawnWhole()), 0) << "frame " << frame;
         }
         EXPECT_GT(partial, 100) << "frames drawn in part";
+        EXPECT_GT(inParts, 5) << "frames drawn in several parts";
     }
 }
 
@@ -174,6 +180,22 @@ TEST_F(DamageTest, AChangeDrawsAroundItselfAndACaretOnlyItsField) {
     ASSERT_TRUE(areas[0]);
     EXPECT_TRUE(areas[0]->Overlaps(tags[0]->BoundsIn(*page.Root())));
     EXPECT_LT(areas[0]->Width * areas[0]->Height, Width * Height / 4);
+
+    // Far apart, they are drawn in two passes; close together, in one.
+    badge->Style().Left(Width - 60).Top(Height - 40);
+    StepAndDraw();
+    const auto farApart = AreasDrawnBy([&] {
+        tags[0]->SetText("short");
+        badge->SetText("far");
+        StepAndDraw();
+    });
+    EXPECT_EQ(farApart.size(), 2u);
+    const auto together = AreasDrawnBy([&] {
+        tags[0]->SetText("longer again");
+        tags[1]->SetText("and its neighbour");
+        StepAndDraw();
+    });
+    EXPECT_EQ(together.size(), 1u);
 
     ClickOn(field);
     DrawnWhole();
@@ -220,11 +242,11 @@ TEST_F(DamageTest, AScenePicturedInAnElementDrawsOnlyThatElementUnlessACameraFil
     DrawnWhole();
 
     const auto step = [] {
-        for (int frame = 0; frame < 5; ++frame)
+        for (int frame = 0; frame < 10; ++frame)
             StepAndDraw();
     };
     const auto areas = AreasDrawnBy(step);
-    ASSERT_EQ(areas.size(), 5u) << "a moving picture is drawn in every frame";
+    ASSERT_EQ(areas.size(), 5u) << "a moving picture is drawn 30 times a second, in every other frame of 16 ms";
     for (const std::optional<Rect>& area : areas) {
         ASSERT_TRUE(area);
         EXPECT_TRUE(area->Overlaps(figure->BoundsIn(*page.Root())));
@@ -234,7 +256,9 @@ TEST_F(DamageTest, AScenePicturedInAnElementDrawsOnlyThatElementUnlessACameraFil
 
     Scene behind(Scene::Clock::Real);
     behind.Root().Add<Camera>();
-    for (const std::optional<Rect>& area : AreasDrawnBy(step))
+    const auto wholeAreas = AreasDrawnBy(step);
+    EXPECT_EQ(wholeAreas.size(), 10u);
+    for (const std::optional<Rect>& area : wholeAreas)
         EXPECT_FALSE(area);
 }
 
