@@ -73,18 +73,18 @@ Rect PixelsNow(ElementState& element, float pixelsPerUnit) {
 }
 
 /// Where the changed elements were and where they are now.
-Rect TakeDamage(Panel& panel) {
+std::vector<Rect> TakeDamage(Panel& panel) {
     PanelState& state = panel.Internals();
-    Rect area = std::exchange(state.Damaged, {});
+    std::vector<Rect> areas = std::exchange(state.Damaged, {});
     for (const ElementRef& changed : std::exchange(state.Changed, {})) {
         if (!changed)
-            continue; // Where it was is in the area already.
+            continue; // Where it was is among the areas already.
         ElementState& element = changed->Internals();
         element.DamageQueuedIn = nullptr;
         if (element.Host == &panel && element.DisplayedInTree)
-            area = area.Union(PixelsNow(element, panel.PixelsPerUnit()));
+            areas.push_back(PixelsNow(element, panel.PixelsPerUnit()));
     }
-    return area;
+    return areas;
 }
 
 /// Asks the frame loop to draw that again.
@@ -93,13 +93,14 @@ void TellDamage(Panel& panel) {
     if (!state.NeedsDrawing)
         return;
     panel.Layout();
-    const Rect area = TakeDamage(panel);
+    if (!state.Moved.empty())
+        FrameLoop::WakeIn(0); // Their geometry events wait for the next frame.
+    const std::vector<Rect> areas = TakeDamage(panel);
     if (std::exchange(state.WholeDamaged, false))
-        FrameLoop::RequestDraw();
-    else if (!area.IsEmpty())
+        return FrameLoop::RequestDraw();
+    for (const Rect& area : areas)
         FrameLoop::RequestDraw(area);
-    else
-        state.NeedsDrawing = false;
+    state.NeedsDrawing = std::any_of(areas.begin(), areas.end(), [](const Rect& area) { return !area.IsEmpty(); });
 }
 
 void DrawToWindow(Panel& panel) {
@@ -116,7 +117,7 @@ void DrawToWindow(Panel& panel) {
     state.NeedsDrawing = false;
     DrawTree(state.Root->Internals(), *state.WindowCanvas, Destination::Window);
     state.WindowCanvas->End();
-    if (!state.WholeDamaged && state.Changed.empty() && state.Damaged.IsEmpty())
+    if (!state.WholeDamaged && state.Changed.empty() && state.Damaged.empty())
         return;
     // A change that came after the frame's damage was told is drawn now only if all is drawn, else in the next frame.
     const bool drewAll = area == Rect{0, 0, static_cast<float>(screen.Width), static_cast<float>(screen.Height)};

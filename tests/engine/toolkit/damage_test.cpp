@@ -238,7 +238,7 @@ TEST_F(DamageTest, AScenePicturedInAnElementDrawsOnlyThatElementUnlessACameraFil
     filmed.Root().Add<MeshObject>(Mesh::Quad(), Material{Shading::Unlit, Colors::White, nullptr});
     const ElementRef figure = boxes[2];
     figure->Style().Picture(camera.Picture());
-    const Subscription showing = filmed.PicturesMoved.Connect([&] { figure->Repaint(); });
+    const Subscription showing = filmed.PicturesMoved.Connect([&] { figure->RepaintPicture(); });
     DrawnWhole();
 
     const auto step = [] {
@@ -247,10 +247,12 @@ TEST_F(DamageTest, AScenePicturedInAnElementDrawsOnlyThatElementUnlessACameraFil
     };
     const auto areas = AreasDrawnBy(step);
     ASSERT_EQ(areas.size(), 5u) << "a moving picture is drawn 30 times a second, in every other frame of 16 ms";
+    const Rect box = figure->BoundsIn(*page.Root());
     for (const std::optional<Rect>& area : areas) {
         ASSERT_TRUE(area);
-        EXPECT_TRUE(area->Overlaps(figure->BoundsIn(*page.Root())));
-        EXPECT_LT(area->Width * area->Height, Width * Height / 4);
+        EXPECT_TRUE(area->Overlaps(box));
+        EXPECT_LE(area->Width, box.Width + 6) << "no more than the box and its smoothed edge";
+        EXPECT_LE(area->Height, box.Height + 6);
     }
     EXPECT_EQ(PixelsApart(Gpu::Screenshot(Width, Height), DrawnWhole()), 0);
 

@@ -45,6 +45,8 @@ struct ElementState {
     void RequestDrawing();
     /// The same, whether or not it can be seen now.
     void Damage(PanelState& panel);
+    /// Has only its box drawn again, if it can be seen, for a change that stays inside the box.
+    void DamageBox();
 
     bool ClipsChildren() const { return Style->Overflow != OverflowMode::Visible; }
     /// From this element's coordinates to its parent's.

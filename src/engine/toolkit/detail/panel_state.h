@@ -25,7 +25,7 @@ struct PanelState {
     bool NeedsDrawing = true;
     /// In window pixels, what must be drawn again in this frame: where the changed elements were, and where the
     /// elements in `Changed` are once the frame's work is done.
-    Rect Damaged;
+    std::vector<Rect> Damaged;
     std::vector<ElementRef> Changed;
     /// For what the panel cannot place.
     bool WholeDamaged = true;

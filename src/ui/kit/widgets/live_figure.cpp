@@ -22,7 +22,7 @@ void LiveFigure::Film(const std::string& fighterId, const Shot& shot) {
     Style().Picture(table ? table->Picture() : CharacterVisualCatalog::FigureOf(fighterId));
     // Only the figure's own box is drawn again as it moves.
     if (table)
-        moving = table->PictureMoved().Connect([this] { Repaint(); });
+        moving = table->PictureMoved().Connect([this] { RepaintPicture(); });
     SetClass("figure-flat", !table);
 }
 
