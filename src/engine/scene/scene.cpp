@@ -59,6 +59,7 @@ void Scene::AskForDrawing() {
     const auto fillsWindow = [](const Weak<Camera>& camera) { return IsOn(camera) && camera->FillsWindow(); };
     if (std::any_of(cameras.begin(), cameras.end(), fillsWindow)) {
         changed = false;
+        filmingPictures = true; // Its pictures keep pace with the window.
         FrameLoop::RequestDraw();
         return;
     }
