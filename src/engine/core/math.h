@@ -94,6 +94,15 @@ struct Rect {
         return FromEdges(std::max(X, other.X), std::max(Y, other.Y), std::min(Right(), other.Right()),
                          std::min(Bottom(), other.Bottom()));
     }
+    /// The smallest rectangle that holds both; an empty one adds nothing.
+    constexpr Rect Union(const Rect& other) const {
+        if (other.IsEmpty())
+            return *this;
+        if (IsEmpty())
+            return other;
+        return FromEdges(std::min(X, other.X), std::min(Y, other.Y), std::max(Right(), other.Right()),
+                         std::max(Bottom(), other.Bottom()));
+    }
     bool operator==(const Rect&) const = default;
 };
 

@@ -11,8 +11,13 @@ Canvas::Canvas() : state(std::make_unique<State>()) {}
 Canvas::~Canvas() = default;
 
 void Canvas::Begin(int width, int height, float pixelsPerUnit) {
+    Begin(width, height, pixelsPerUnit, {0, 0, static_cast<float>(width), static_cast<float>(height)});
+}
+
+void Canvas::Begin(int width, int height, float pixelsPerUnit, const Rect& area) {
     const Rect screen{0, 0, static_cast<float>(width), static_cast<float>(height)};
     state->Viewport = screen.Size();
+    state->Drawn = area;
     state->Spaces.assign(1, CanvasSpace(Affine::Scaling(Vec2(pixelsPerUnit))));
     state->Clips.assign(1, {screen, {}, screen});
     state->Opacities.assign(1, 1);
@@ -65,7 +70,11 @@ void Canvas::PopOpacity() {
 bool Canvas::IsVisible(const Rect& box) const {
     const Affine& toPixels = state->Space().ToPixels;
     return !box.IsEmpty() && state->Opacities.back() > 0 && std::abs(toPixels.Determinant()) > 1e-6f &&
-           toPixels.Bounds(box).Overlaps(state->Clips.back().Bounds);
+           toPixels.Bounds(box).Intersection(state->Drawn).Overlaps(state->Clips.back().Bounds);
+}
+
+Rect Canvas::PixelsOf(const Rect& box) const {
+    return state->Space().ToPixels.Bounds(box).Intersection(state->Clips.back().Bounds);
 }
 
 } // namespace Quenvarrith

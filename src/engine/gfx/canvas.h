@@ -20,6 +20,8 @@ public:
 
     /// Starts a frame of the given size in pixels, with `pixelsPerUnit` pixels to an interface unit.
     void Begin(int width, int height, float pixelsPerUnit);
+    /// The same, when only `area`, in pixels from the top left, is drawn again: what lies wholly outside it is left.
+    void Begin(int width, int height, float pixelsPerUnit, const Rect& area);
     /// Draws the frame over what the bound window or render target already shows.
     void End();
 
@@ -33,8 +35,10 @@ public:
     /// Multiplies the alpha of everything drawn.
     void PushOpacity(float opacity);
     void PopOpacity();
-    /// False when nothing drawn inside `box` could be seen.
+    /// False when nothing drawn inside `box` could be seen, or it lies outside the area drawn again.
     bool IsVisible(const Rect& box) const;
+    /// The pixels that drawing inside `box` may touch, within the clips and the frame, in this frame or another.
+    Rect PixelsOf(const Rect& box) const;
 
     void FillBox(const Rect& box, const CornerRadii& radii, Color color);
     void FillBox(const Rect& box, const CornerRadii& radii, const Gradient& gradient);

@@ -70,6 +70,8 @@ struct Canvas::State {
     Quenvarrith::Atlas Atlas;
     Batcher Batches;
     Vec2 Viewport{0, 0};
+    /// In pixels: only what reaches into it is drawn.
+    Rect Drawn;
     std::vector<CanvasSpace> Spaces;
     std::vector<Clip> Clips;
     std::vector<float> Opacities;

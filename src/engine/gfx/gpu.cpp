@@ -1,6 +1,11 @@
 #include "engine/gfx/gpu.h"
 
+#include "engine/core/frame_loop.h"
+#include "engine/core/time.h"
+
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -14,6 +19,50 @@ long drawCalls = 0;
 int liveObjects = 0;
 std::array<int, 6> liveOfKind{};
 bool exiting = false;
+
+/// A damaged area that covers this much of the window is drawn as the whole of it.
+constexpr float MostOfTheWindow = 0.75f;
+
+/// Holds what was drawn to the window, so that a frame need only draw again what has changed. Like a window, it is
+/// drawn to from its bottom left, and it only grows, so that reading back a corner leaves it as it is.
+struct WindowBuffer {
+    GpuObject Framebuffer, ColorBuffer, DepthBuffer;
+    int Width = 0, Height = 0;
+    long long MadeInFrame = -1;
+
+    void Fit(int width, int height) {
+        if (Framebuffer.Exists() && width <= Width && height <= Height)
+            return;
+        Width = std::max(width, Width), Height = std::max(height, Height);
+        glBindFramebuffer(GL_FRAMEBUFFER, Framebuffer.Create(GpuObject::Kind::Framebuffer));
+        Attach(ColorBuffer, GL_COLOR_ATTACHMENT0, GL_RGB8);
+        Attach(DepthBuffer, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24);
+        glDisable(GL_SCISSOR_TEST);
+        Gpu::Clear(Colors::Black);
+        // A new picture holds nothing yet: this frame draws all of it.
+        MadeInFrame = Time::Frame();
+    }
+
+    void Attach(GpuObject& buffer, GLenum attachment, GLenum format) const {
+        glBindRenderbuffer(GL_RENDERBUFFER, buffer.Create(GpuObject::Kind::Renderbuffer));
+        glRenderbufferStorage(GL_RENDERBUFFER, format, std::max(Width, 1), std::max(Height, 1));
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Id());
+    }
+};
+
+WindowBuffer& TheWindowBuffer() {
+    static WindowBuffer buffer;
+    return buffer;
+}
+
+/// Whole pixels that hold the area, within the window.
+Rect Pixels(const Rect& area, int width, int height) {
+    const Rect window{0, 0, static_cast<float>(width), static_cast<float>(height)};
+    const Rect seen = area.Intersection(window);
+    if (seen.IsEmpty())
+        return {};
+    return Rect::FromEdges(std::floor(seen.X), std::floor(seen.Y), std::ceil(seen.Right()), std::ceil(seen.Bottom()));
+}
 
 /// The driver shuts down before our older statics are destroyed, and must not be called after that.
 void WatchForExit() {
@@ -88,9 +137,40 @@ bool IsSoftware() {
     return software;
 }
 
+Rect WindowArea(int width, int height) {
+    const Rect window{0, 0, static_cast<float>(width), static_cast<float>(height)};
+    const std::optional<Rect> damaged = FrameLoop::DamagedArea();
+    if (!damaged || TheWindowBuffer().MadeInFrame == Time::Frame())
+        return window;
+    const Rect area = Pixels(*damaged, width, height);
+    return area.Width * area.Height >= MostOfTheWindow * window.Width * window.Height ? window : area;
+}
+
 void BindWindow(int width, int height) {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    WindowBuffer& buffer = TheWindowBuffer();
+    buffer.Fit(width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, buffer.Framebuffer.Id());
     glViewport(0, 0, width, height);
+    const Rect area = WindowArea(width, height);
+    if (area == Rect{0, 0, static_cast<float>(width), static_cast<float>(height)}) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    glEnable(GL_SCISSOR_TEST);
+    // GL counts rows from the bottom.
+    glScissor(static_cast<int>(area.X), height - static_cast<int>(area.Bottom()), static_cast<int>(area.Width),
+              static_cast<int>(area.Height));
+}
+
+void PresentWindow(int width, int height) {
+    const WindowBuffer& buffer = TheWindowBuffer();
+    if (!buffer.Framebuffer.Exists())
+        return;
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, buffer.Framebuffer.Id());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void Clear(Color color) {

@@ -35,8 +35,13 @@ int LiveObjects(GpuObject::Kind kind);
 /// True when the driver draws on the processor. Needs a GL context.
 bool IsSoftware();
 
-/// Directs drawing to the whole window, whose size is given in pixels.
+/// Directs drawing to the window, whose size is given in pixels: to a lasting picture of it, which `PresentWindow`
+/// shows. While the frame loop draws, only its damaged area can be drawn to; it covers the window at other times.
 void BindWindow(int width, int height);
+/// The part of the window that `BindWindow` lets be drawn to, in pixels from the top left.
+Rect WindowArea(int width, int height);
+/// Copies the lasting picture to the window, ahead of a swap.
+void PresentWindow(int width, int height);
 /// Clears the colour and the depth of whatever is bound.
 void Clear(Color color);
 /// The bottom left of whatever is bound, with its alpha still premultiplied.

@@ -24,6 +24,8 @@ void RenderTarget::Bind() {
         Create();
     glBindFramebuffer(GL_FRAMEBUFFER, (sampleFramebuffer.Exists() ? sampleFramebuffer : pictureFramebuffer).Id());
     glViewport(0, 0, Width(), Height());
+    // Only the window is drawn in part.
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void RenderTarget::Resolve() {
@@ -44,6 +46,7 @@ Image RenderTarget::ReadPixels() {
 }
 
 void RenderTarget::Create() {
+    glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_FRAMEBUFFER, pictureFramebuffer.Create(GpuObject::Kind::Framebuffer));
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture->Id(), 0);
 

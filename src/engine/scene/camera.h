@@ -19,6 +19,7 @@ public:
 
     /// Null for a camera that fills the window.
     TexturePtr Picture() const;
+    bool FillsWindow() const { return fillsWindow; }
     /// What a camera with a picture last drew.
     Image ReadPicture() const;
     /// In pixels.

@@ -7,6 +7,11 @@
 namespace Quenvarrith {
 namespace {
 
+/// A moving picture needs no more to look smooth, and in software each one costs much.
+constexpr double PictureInterval = 1.0 / 30;
+/// A frame that comes a hair early at 60 a second still films.
+constexpr double EarlyTolerance = 0.004;
+
 bool IsOn(const Weak<Camera>& camera) {
     for (const SceneObject* object = camera.Get(); object; object = object->Parent())
         if (!object->IsActive())
@@ -49,14 +54,30 @@ void Scene::DestroyRemoved() {
 
 void Scene::AskForDrawing() {
     const bool running = clock == Clock::Real || Time::Scale() > 0;
-    const bool moved = std::exchange(changed, false) || running;
-    if (moved && std::any_of(cameras.begin(), cameras.end(), IsOn))
+    if (!(changed || running) || !std::any_of(cameras.begin(), cameras.end(), IsOn))
+        return;
+    const auto fillsWindow = [](const Weak<Camera>& camera) { return IsOn(camera) && camera->FillsWindow(); };
+    if (std::any_of(cameras.begin(), cameras.end(), fillsWindow)) {
+        changed = false;
+        filmingPictures = true; // Its pictures keep pace with the window.
         FrameLoop::RequestDraw();
+        return;
+    }
+    const double due = lastFilmed + PictureInterval - Time::Real();
+    if (due > EarlyTolerance) {
+        FrameLoop::WakeIn(due);
+        return;
+    }
+    changed = false;
+    lastFilmed = Time::Real();
+    filmingPictures = true;
+    PicturesMoved.Emit();
 }
 
 void Scene::Draw() {
+    const bool films = FrameLoop::IsFirstPass() && std::exchange(filmingPictures, false);
     for (const Weak<Camera>& camera : cameras)
-        if (IsOn(camera))
+        if (IsOn(camera) && (camera->FillsWindow() || films))
             camera->Render();
 }
 

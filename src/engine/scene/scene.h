@@ -24,8 +24,10 @@ struct Lighting {
     Color Ground{0.2f, 0.17f, 0.19f, 1};
 };
 
-/// Needs no GL context until it is drawn. It keeps the frame loop drawing while its clock runs and a camera is active.
-/// Do not destroy it from inside one of its objects' `Update`.
+/// Needs no GL context until it is drawn. It keeps the frame loop drawing while its clock runs and a camera is active:
+/// the whole window, when a camera fills it. Cameras that film only into pictures do so at most 30 times a second, and
+/// leave it to those who show the pictures to ask, when told by `PicturesMoved`. Do not destroy it from inside one of
+/// its objects' `Update`.
 class Scene {
 public:
     enum class Clock { Game, Real };
@@ -43,6 +45,8 @@ public:
     void Submit(DrawList& list) { root->SubmitTree(list); }
 
     Lighting Lights;
+    /// In each frame in which its cameras, none of which fills the window, have something new to film.
+    Signal<> PicturesMoved;
 
 private:
     friend class SceneObject;
@@ -54,7 +58,9 @@ private:
 
     Clock clock;
     double now = 0;
-    bool changed = true; ///< In this frame.
+    bool changed = true; ///< Since it was last filmed.
+    double lastFilmed = -1;
+    bool filmingPictures = false; ///< In the frame's drawing.
     bool holdsRemoved = false;
     std::vector<Weak<Camera>> cameras;
     std::unique_ptr<SceneObject> root;

@@ -189,6 +189,8 @@ public:
     void OnPaint(std::function<void(PaintContext&)> paint);
     /// Also call it when the pixels of the background picture have changed.
     void Repaint();
+    /// When only the pixels of the background picture have changed: draws no more than the box again.
+    void RepaintPicture();
 
     /// For the toolkit's own use.
     ElementState& Internals() const { return *state; }

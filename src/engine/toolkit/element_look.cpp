@@ -113,6 +113,10 @@ void Element::Repaint() {
     state->RequestDrawing();
 }
 
+void Element::RepaintPicture() {
+    state->DamageBox();
+}
+
 void Element::InvalidateContent(bool hasContent) {
     state->HasContent = hasContent;
     state->Request(&ElementState::NeedsArranging);

@@ -15,6 +15,8 @@ namespace {
 
 /// Geometry handlers that keep changing the layout go on in the next frame.
 constexpr int MaxLayoutRounds = 8;
+/// Pixels that a clip's smoothed edge may reach past its box.
+constexpr float ClipFringe = 2;
 
 ElementState* PickIn(ElementState& element, Vec2 parentPoint) {
     if (!element.DisplayedInTree)
@@ -52,9 +54,53 @@ void Update(Panel& panel) {
     if (state.NeedsDrawing) {
         state.Input.RefreshHover();
         SettleLayout(panel);
-        FrameLoop::RequestDraw();
     }
     FrameLoop::WakeIn(panel.IsAnimating() || !state.Moved.empty() ? 0 : Scheduler::SecondsUntilDue(panel));
+}
+
+Rect Scaled(const Rect& rect, float by) {
+    return {rect.X * by, rect.Y * by, rect.Width * by, rect.Height * by};
+}
+
+/// Where an element and those under it are to be drawn now, in window pixels.
+Rect PixelsNow(ElementState& element, float pixelsPerUnit) {
+    const Rect& extent = ExtentOf(element);
+    Rect area = element.Parent ? element.Parent->ToPanel().Bounds(extent) : extent;
+    for (const ElementState* above = element.Parent; above; above = above->Parent)
+        if (above->ClipsChildren())
+            area = area.Intersection(above->ToPanel().Bounds({0, 0, above->Bounds.Width, above->Bounds.Height}));
+    return area.IsEmpty() ? Rect{} : Scaled(area, pixelsPerUnit).Inflated(ClipFringe);
+}
+
+/// Where the changed elements were and where they are now.
+std::vector<Rect> TakeDamage(Panel& panel) {
+    PanelState& state = panel.Internals();
+    std::vector<Rect> areas = std::exchange(state.Damaged, {});
+    for (const ElementRef& changed : std::exchange(state.Changed, {})) {
+        if (!changed)
+            continue; // Where it was is among the areas already.
+        ElementState& element = changed->Internals();
+        element.DamageQueuedIn = nullptr;
+        if (element.Host == &panel && element.DisplayedInTree)
+            areas.push_back(PixelsNow(element, panel.PixelsPerUnit()));
+    }
+    return areas;
+}
+
+/// Asks the frame loop to draw that again.
+void TellDamage(Panel& panel) {
+    PanelState& state = panel.Internals();
+    if (!state.NeedsDrawing)
+        return;
+    panel.Layout();
+    if (!state.Moved.empty())
+        FrameLoop::WakeIn(0); // Their geometry events wait for the next frame.
+    const std::vector<Rect> areas = TakeDamage(panel);
+    if (std::exchange(state.WholeDamaged, false))
+        return FrameLoop::RequestDraw();
+    for (const Rect& area : areas)
+        FrameLoop::RequestDraw(area);
+    state.NeedsDrawing = std::any_of(areas.begin(), areas.end(), [](const Rect& area) { return !area.IsEmpty(); });
 }
 
 void DrawToWindow(Panel& panel) {
@@ -65,9 +111,23 @@ void DrawToWindow(Panel& panel) {
         Gpu::Clear(*state.ClearColor);
     if (!state.WindowCanvas)
         state.WindowCanvas = std::make_shared<Canvas>();
-    state.WindowCanvas->Begin(screen.Width, screen.Height, panel.PixelsPerUnit());
-    panel.Draw(*state.WindowCanvas);
+    const Rect area = Gpu::WindowArea(screen.Width, screen.Height);
+    state.WindowCanvas->Begin(screen.Width, screen.Height, panel.PixelsPerUnit(), area);
+    panel.Layout();
+    state.NeedsDrawing = false;
+    DrawTree(state.Root->Internals(), *state.WindowCanvas, Destination::Window);
     state.WindowCanvas->End();
+    if (!state.WholeDamaged && state.Changed.empty() && state.Damaged.empty())
+        return;
+    // A change that came after the frame's damage was told is drawn now only if all is drawn, else in the next frame.
+    const bool drewAll = area == Rect{0, 0, static_cast<float>(screen.Width), static_cast<float>(screen.Height)};
+    state.NeedsDrawing = !drewAll;
+    if (drewAll) {
+        TakeDamage(panel);
+        state.WholeDamaged = false;
+    } else {
+        TellDamage(panel);
+    }
 }
 
 } // namespace
@@ -84,10 +144,12 @@ Panel::Panel(StyleSheet sheet, float referenceHeight)
         std::visit([this](const auto& input) { state->Input.Handle(input); }, event);
     }));
     subscriptions.push_back(FrameLoop::On(FrameLoop::Phase::Interface, [this] { Update(*this); }));
+    subscriptions.push_back(FrameLoop::On(FrameLoop::Phase::Damage, [this] { TellDamage(*this); }));
     subscriptions.push_back(FrameLoop::On(FrameLoop::Phase::DrawInterface, [this] { DrawToWindow(*this); }));
 }
 
 Panel::~Panel() {
+    FrameLoop::RequestDraw(); // What it drew stays on the window until the others draw over it.
     SetHost(state->Root->Internals(), nullptr);
     Orphans::Add(std::move(state->Root));
     Orphans::Sweep();
@@ -102,7 +164,8 @@ const StyleSheet& Panel::Sheet() const {
 }
 
 void Panel::SetClearColor(std::optional<Color> color) {
-    state->NeedsDrawing |= std::exchange(state->ClearColor, color) != color;
+    if (std::exchange(state->ClearColor, color) != color)
+        DamageWhole();
 }
 
 void Panel::SetReferenceHeight(float height) {
@@ -127,13 +190,19 @@ ElementRef Panel::Focused() const {
 }
 
 void Panel::Layout() {
-    state->NeedsDrawing |= std::exchange(state->ScreenSize, Screen::Size()) != Screen::Size();
+    if (std::exchange(state->ScreenSize, Screen::Size()) != Screen::Size())
+        DamageWhole();
     UpdateStyles(*state);
     ElementState& root = state->Root->Internals();
     if (root.Box.NeedsLayout() || root.Bounds.Size() != Size()) {
         root.Box.LayOut(Size());
         ReadLayout(*state);
     }
+}
+
+void Panel::DamageWhole() {
+    state->NeedsDrawing = true;
+    state->WholeDamaged = true;
 }
 
 bool Panel::NeedsDrawing() const {

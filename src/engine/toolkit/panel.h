@@ -36,6 +36,8 @@ public:
 
     /// Brings resolved styles and rectangles up to date at once. Geometry events still wait for the frame.
     void Layout();
+    /// Has the whole window drawn again, for a change that the panel cannot place.
+    void DamageWhole();
     /// Whether anything that can be seen has changed since the last drawing.
     bool NeedsDrawing() const;
     /// Whether a transition is running.

@@ -181,6 +181,10 @@ TexturePtr Turntable::Picture() const {
     return rig->Filming.Picture();
 }
 
+Signal<>& Turntable::PictureMoved() const {
+    return scene->PicturesMoved;
+}
+
 void Turntable::FocusIn() {
     rig->Focusing = 0;
 }

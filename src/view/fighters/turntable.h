@@ -1,6 +1,7 @@
 // A fighter's live model, filmed into a transparent picture that a page shows.
 #pragma once
 
+#include "engine/core/signal.h"
 #include "engine/gfx/texture.h"
 
 #include <memory>
@@ -12,7 +13,7 @@ class Camera;
 class Model;
 class Scene;
 
-/// It runs on real time and keeps the screen drawing, so hold one only while its picture is shown.
+/// It runs on real time and keeps its picture moving, so hold one only while the picture is shown.
 class Turntable {
 public:
     /// The side turn, in degrees, that pages give a posed model.
@@ -26,6 +27,8 @@ public:
 
     /// For `element->Style().Picture(...)`.
     TexturePtr Picture() const;
+    /// In each frame in which the picture changes: the element that shows it has itself drawn again.
+    Signal<>& PictureMoved() const;
 
     /// Moves the camera from the wide view to the close one.
     void FocusIn();

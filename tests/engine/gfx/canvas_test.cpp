@@ -143,6 +143,7 @@ TEST_F(CanvasTest, BatchesAPageOfCardsWithoutChangingWhatLiesOnTop) {
 }
 
 TEST_F(CanvasTest, ADrawingThatChangesInEveryFrameStaysRightAndTakesBoundedRoom) {
+    Gpu::BindWindow(Size, Size); // The window's own picture is not the canvas's.
     const int objects = Gpu::LiveObjects();
     for (int frame = 0; frame < 60; ++frame) {
         Painter painter;

@@ -78,6 +78,26 @@ TEST_F(SceneDrawing, ShowsPicturesUprightAndWhereItSaysOnEveryRouteToTheWindow) 
     }
 }
 
+TEST_F(SceneDrawing, FilmsItsPicturesInEveryFrameBesideTheWindowAndAtMostThirtyTimesASecondAlone) {
+    MeshObject& quad = AddQuad({Shading::Unlit, Colors::White}, {0, 0, 0});
+    Camera& pictured = scene.Root().Add<Camera>(16, 16);
+    pictured.SetPosition({0, 0, -5});
+    // Green shows white; red leaves none.
+    const auto greenAfter = [&](Color tint, double seconds) {
+        quad.Material.Tint = tint;
+        FrameLoop::Step(seconds);
+        FrameLoop::Draw();
+        return pictured.ReadPicture().Pixel(8, 8).G;
+    };
+    constexpr Color Red{1, 0, 0, 1};
+    EXPECT_EQ(greenAfter(Red, 0.001), 0) << "with the window";
+    EXPECT_EQ(greenAfter(Colors::White, 0.001), 1);
+    camera.SetActive(false);
+    EXPECT_EQ(greenAfter(Red, 0.001), 0);
+    EXPECT_EQ(greenAfter(Colors::White, 0.01), 0) << "too soon after the last";
+    EXPECT_EQ(greenAfter(Colors::White, 0.03), 1) << "due";
+}
+
 TEST_F(SceneDrawing, BlendsOverSolidsByOrderAndThenFromFarToNear) {
     MeshObject& veil = AddQuad({Shading::Alpha, {0, 0, 0, 0.5f}}, {0, 0, 0});
     AddQuad({Shading::Additive, {0, 1, 0, 0.4f}}, {0, 0, 1});

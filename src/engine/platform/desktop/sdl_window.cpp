@@ -1,6 +1,7 @@
 // The desktop window and its loop.
 #include "engine/core/frame_loop.h"
 #include "engine/core/log.h"
+#include "engine/gfx/gpu.h"
 #include "engine/platform/backend.h"
 #include "engine/platform/desktop/sdl_input.h"
 #include "engine/platform/device.h"
@@ -166,6 +167,7 @@ void Window::Run() {
         FrameLoop::Step(now - std::exchange(lastFrame, now));
         if (FrameLoop::DrawRequested() && !minimized) {
             FrameLoop::Draw();
+            Gpu::PresentWindow(Screen::Current().Width, Screen::Current().Height);
             SDL_GL_SwapWindow(window);
         }
         AwaitFrame(lastFrame);

@@ -1,5 +1,6 @@
 // The canvas, the input that the page sends, and the loop that the browser drives.
 #include "engine/core/frame_loop.h"
+#include "engine/gfx/gpu.h"
 #include "engine/platform/backend.h"
 #include "engine/platform/device.h"
 #include "engine/platform/input.h"
@@ -49,8 +50,10 @@ void RunFrameIfDue() {
     if (now - lastFrame + EarlyTolerance < std::max(FrameLoop::NextWake(), 1.0 / Window::FrameRateCap()))
         return;
     FrameLoop::Step(now - std::exchange(lastFrame, now));
-    if (FrameLoop::DrawRequested())
+    if (FrameLoop::DrawRequested()) {
         FrameLoop::Draw();
+        Gpu::PresentWindow(Screen::Current().Width, Screen::Current().Height);
+    }
 }
 
 } // namespace

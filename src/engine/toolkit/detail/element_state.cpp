@@ -5,6 +5,9 @@
 namespace Quenvarrith {
 namespace {
 
+/// Pixels that a smoothed edge may reach past its box.
+constexpr float EdgeFringe = 2;
+
 const std::shared_ptr<const ComputedStyle>& InitialStyle() {
     static const auto style = std::make_shared<const ComputedStyle>();
     return style;
@@ -41,7 +44,28 @@ void ElementState::RequestDrawing() {
     for (ElementState* element = this; element; element = element->Parent)
         element->Extent.reset();
     if (Host && DisplayedInTree)
-        Host->Internals().NeedsDrawing = true;
+        Damage(Host->Internals());
+}
+
+void ElementState::DamageBox() {
+    if (!Host || !DisplayedInTree)
+        return;
+    PanelState& panel = Host->Internals();
+    if (Style->BackgroundSkew != 0)
+        return Damage(panel); // The picture leans out of the box.
+    const float scale = Host->PixelsPerUnit();
+    const Rect box = ToPanel().Bounds({0, 0, Bounds.Width, Bounds.Height});
+    panel.NeedsDrawing = true;
+    panel.Damaged.push_back(
+        Rect{box.X * scale, box.Y * scale, box.Width * scale, box.Height * scale}.Inflated(EdgeFringe));
+}
+
+void ElementState::Damage(PanelState& panel) {
+    panel.NeedsDrawing = true;
+    if (DrawnPixels)
+        panel.Damaged.push_back(*DrawnPixels);
+    if (std::exchange(DamageQueuedIn, &panel) != &panel)
+        panel.Changed.emplace_back(Self);
 }
 
 Affine ElementState::ToParent() const {

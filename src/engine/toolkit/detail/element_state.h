@@ -14,6 +14,8 @@
 
 namespace Quenvarrith {
 
+struct PanelState;
+
 struct ListenerState {
     EventType Type;
     EventPhase Phase;
@@ -39,8 +41,12 @@ struct ElementState {
     void Request(bool ElementState::*work);
     /// Sets `Hovered`, `Active` or `Focused`.
     void SetState(bool ElementState::*flag, bool on);
-    /// Has the panel drawn again, if this element can be seen.
+    /// Has the panel drawn again, if this element can be seen: where it was, and where it is when the frame ends.
     void RequestDrawing();
+    /// The same, whether or not it can be seen now.
+    void Damage(PanelState& panel);
+    /// Has only its box drawn again, if it can be seen, for a change that stays inside the box.
+    void DamageBox();
 
     bool ClipsChildren() const { return Style->Overflow != OverflowMode::Visible; }
     /// From this element's coordinates to its parent's.
@@ -57,6 +63,10 @@ struct ElementState {
     Element& Self;
     /// Holds all that this element and those under it draw, in the parent's coordinates. None when out of date.
     std::optional<Rect> Extent;
+    /// Where this element and those under it were last drawn on the window, in pixels. None while never drawn there.
+    std::optional<Rect> DrawnPixels;
+    /// The panel that will look for where the element is when the frame ends.
+    const PanelState* DamageQueuedIn = nullptr;
     ElementState* Parent = nullptr;
     /// Where added children go.
     ElementState* Holder = this;

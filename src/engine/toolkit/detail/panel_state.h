@@ -23,6 +23,12 @@ struct PanelState {
     /// Elements that are owed a geometry event.
     std::vector<ElementRef> Moved;
     bool NeedsDrawing = true;
+    /// In window pixels, what must be drawn again in this frame: where the changed elements were, and where the
+    /// elements in `Changed` are once the frame's work is done.
+    std::vector<Rect> Damaged;
+    std::vector<ElementRef> Changed;
+    /// For what the panel cannot place.
+    bool WholeDamaged = true;
     /// In pixels, as last laid out.
     Vec2 ScreenSize{0, 0};
 

@@ -103,7 +103,8 @@ void Visit(ElementState& element, Demand demand, PanelState& panel) {
         UpdateValues(element, parent ? parent->HandedDown : panel.RootInheritance, panel);
         const bool displayed = element.Style->Display != DisplayMode::None && (!parent || parent->DisplayedInTree);
         const bool toggled = std::exchange(element.DisplayedInTree, displayed) != displayed;
-        panel.NeedsDrawing |= toggled;
+        if (toggled)
+            element.Damage(panel);
         below.Values = toggled || before != element.HandedDown;
     }
     for (const auto& child : element.Children)

@@ -127,6 +127,8 @@ float Reach(const LookStyle& style) {
     return reach;
 }
 
+} // namespace
+
 /// Remembered, so that a long list costs only what can be seen of it.
 const Rect& ExtentOf(ElementState& element) {
     if (element.Extent)
@@ -135,16 +137,16 @@ const Rect& ExtentOf(ElementState& element) {
     for (const auto& child : element.Children) {
         if (element.ClipsChildren() || child->Resolved().Display == DisplayMode::None)
             continue;
-        const Rect& inner = ExtentOf(child->Internals());
-        extent = Rect::FromEdges(std::min(extent.X, inner.X), std::min(extent.Y, inner.Y),
-                                 std::max(extent.Right(), inner.Right()), std::max(extent.Bottom(), inner.Bottom()));
+        extent = extent.Union(ExtentOf(child->Internals()));
     }
     return element.Extent.emplace(element.ToParent().Bounds(extent));
 }
 
-void DrawElement(Canvas& canvas, ElementState& element, Vec2 parentOrigin);
+namespace {
 
-void DrawPlaced(Canvas& canvas, ElementState& element, Vec2 origin) {
+void DrawElement(Canvas& canvas, ElementState& element, Vec2 parentOrigin, Destination destination);
+
+void DrawPlaced(Canvas& canvas, ElementState& element, Vec2 origin, Destination destination) {
     const ComputedStyle& style = *element.Style;
     const Rect box{origin.x, origin.y, element.Bounds.Width, element.Bounds.Height};
     const bool clips = element.ClipsChildren();
@@ -161,14 +163,18 @@ void DrawPlaced(Canvas& canvas, ElementState& element, Vec2 origin) {
             element.DrawContent(canvas, Shifted(element.ContentBox(), origin));
     }
     for (const auto& child : element.Children)
-        DrawElement(canvas, child->Internals(), origin);
+        DrawElement(canvas, child->Internals(), origin, destination);
     if (clips)
         canvas.PopClip();
 }
 
-void DrawElement(Canvas& canvas, ElementState& element, Vec2 parentOrigin) {
-    if (!canvas.IsVisible(Shifted(ExtentOf(element), parentOrigin)))
+void DrawElement(Canvas& canvas, ElementState& element, Vec2 parentOrigin, Destination destination) {
+    const Rect extent = Shifted(ExtentOf(element), parentOrigin);
+    if (!canvas.IsVisible(extent))
         return;
+    // Also where the canvas leaves what an earlier frame drew.
+    if (destination == Destination::Window)
+        element.DrawnPixels = canvas.PixelsOf(extent);
     const float opacity = element.Style->Opacity;
     const Affine transform = element.ToParent();
     if (!element.DisplayedInTree || opacity <= 0 || transform.Determinant() == 0)
@@ -176,10 +182,10 @@ void DrawElement(Canvas& canvas, ElementState& element, Vec2 parentOrigin) {
     if (opacity < 1)
         canvas.PushOpacity(opacity);
     if (transform.XAxis == Vec2(1, 0) && transform.YAxis == Vec2(0, 1)) {
-        DrawPlaced(canvas, element, parentOrigin + transform.Origin);
+        DrawPlaced(canvas, element, parentOrigin + transform.Origin, destination);
     } else {
         canvas.PushTransform(Affine::Translation(parentOrigin) * transform);
-        DrawPlaced(canvas, element, {0, 0});
+        DrawPlaced(canvas, element, {0, 0}, destination);
         canvas.PopTransform();
     }
     if (opacity < 1)
@@ -188,8 +194,8 @@ void DrawElement(Canvas& canvas, ElementState& element, Vec2 parentOrigin) {
 
 } // namespace
 
-void DrawTree(ElementState& root, Canvas& canvas) {
-    DrawElement(canvas, root, {0, 0});
+void DrawTree(ElementState& root, Canvas& canvas, Destination destination) {
+    DrawElement(canvas, root, {0, 0}, destination);
 }
 
 TextFormat TextFormatOf(const ComputedStyle& style) {

@@ -8,7 +8,13 @@ namespace Quenvarrith {
 struct ComputedStyle;
 struct ElementState;
 
-void DrawTree(ElementState& root, Canvas& canvas);
+/// For the window, each element drawn remembers which pixels it covers, so that a change can draw them again.
+enum class Destination { Window, Other };
+
+void DrawTree(ElementState& root, Canvas& canvas, Destination destination = Destination::Other);
+/// Holds all that the element and those under it draw, in the parent's coordinates. It is remembered until the
+/// element asks for a drawing.
+const Rect& ExtentOf(ElementState& element);
 
 TextFormat TextFormatOf(const ComputedStyle& style);
 TextPaint TextPaintOf(const ComputedStyle& style);

@@ -10,6 +10,7 @@ LiveFigure::LiveFigure(std::string fighterId, Shot shot, std::string_view classe
     On(EventType::Attach, [this, id = std::move(fighterId), shot] { Film(id, shot); });
     On(EventType::Detach, [this] {
         Style().Picture(nullptr);
+        moving = {};
         table.reset();
     });
 }
@@ -19,6 +20,9 @@ LiveFigure::~LiveFigure() = default;
 void LiveFigure::Film(const std::string& fighterId, const Shot& shot) {
     table = Turntable::Create(fighterId, shot.Width, shot.Height, shot.Turning, shot.SideTurn);
     Style().Picture(table ? table->Picture() : CharacterVisualCatalog::FigureOf(fighterId));
+    // Only the figure's own box is drawn again as it moves.
+    if (table)
+        moving = table->PictureMoved().Connect([this] { RepaintPicture(); });
     SetClass("figure-flat", !table);
 }
 

@@ -29,6 +29,7 @@ private:
     void Film(const std::string& fighterId, const Shot& shot);
 
     std::unique_ptr<Turntable> table;
+    Subscription moving;
 };
 
 } // namespace Quenvarrith
