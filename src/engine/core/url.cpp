@@ -32,9 +32,12 @@ std::optional<Url> Url::Parse(std::string_view address) {
 
     Url url{.Scheme = Strings::Lower(address.substr(0, schemeLength))};
     std::string_view rest = address.substr(schemeLength + SchemeEnd.size());
+    // Pages that route by their fragment put the query after it.
+    if (const std::size_t mark = rest.find('?'); mark != rest.npos) {
+        const std::string_view query = rest.substr(mark + 1);
+        url.Query = query.substr(0, query.find('#'));
+    }
     rest = rest.substr(0, rest.find('#'));
-    if (const std::size_t mark = rest.find('?'); mark != rest.npos)
-        url.Query = rest.substr(mark + 1);
 
     std::string_view authority = rest.substr(0, rest.find_first_of("/?"));
     if (const std::size_t colon = authority.rfind(':'); colon != authority.npos && !authority.ends_with(']')) {

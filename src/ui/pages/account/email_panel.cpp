@@ -91,18 +91,24 @@ private:
         if (!Begin())
             return;
         std::string code = Trimmed(field);
-        ServerLink::CheckCode(email, code, false,
-                              Answered(false, [this, check = button, code](const ServerLink::LoginReply& reply) {
-                                  if (!check)
-                                      return; // The player has gone back to the address meanwhile.
-                                  check->SetEnabled(true);
-                                  if (reply.Confirm)
-                                      AskToLeave(code);
-                                  else if (reply.Ok && reply.Token.empty())
-                                      Saved();
-                                  else if (!reply.Ok)
-                                      Say(UiText::LoginError(reply.Error));
-                              }));
+        ServerLink::CheckCode(
+            email, code, false,
+            Answered(false, [this, check = button, checked = email, code](const ServerLink::LoginReply& reply) {
+                // The player may have gone back to the address meanwhile: a refusal then has nothing to tell, but
+                // what the server did with this address must still be shown.
+                if (!reply.Ok && !reply.Confirm) {
+                    if (check)
+                        Say(UiText::LoginError(reply.Error));
+                } else {
+                    email = checked;
+                    if (reply.Confirm)
+                        AskToLeave(code);
+                    else if (reply.Token.empty())
+                        Saved();
+                }
+                if (check)
+                    check->SetEnabled(true);
+            }));
     }
 
     void AskToLeave(std::string code) {

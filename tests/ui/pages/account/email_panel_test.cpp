@@ -86,6 +86,17 @@ protected:
     }
 };
 
+TEST_F(EmailPanelTest, AnAddressSavedWhileThePlayerWentBackStillSaysSo) {
+    UpTo("new@example.com")(client);
+    server.LatencySeconds = 1;
+    client.Type(".login-field", Code);
+    client.Tap("CONFIRM");
+    client.Tap("CHANGE EMAIL");
+    client.Type(".login-field", "other@example.com");
+    client.WaitFor("Done! Your progress is saved to new@example.com. Sign in with it on any device.", 5);
+    EXPECT_EQ(guest.Email, "new@example.com");
+}
+
 TEST_F(EmailPanelTest, AGuestSavesItsProgressToANewAddress) {
     client.Tap("EMAIL LOGIN");
     EXPECT_TRUE(client.Shows("SAVE WITH EMAIL"));

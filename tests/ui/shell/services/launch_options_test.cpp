@@ -23,6 +23,8 @@ TEST(LaunchOptions, OnlyALocalPageMayPassThemInItsQuery) {
         Device::Identify({.PageAddress = std::string("http://") + host + "/?a=b=c&=x&phone&e=%20#f=g"});
         EXPECT_THAT(LaunchOptions::Options(), testing::ElementsAre("-a", "b", "-phone", "-e", "%20")) << host;
     }
+    Device::Identify({.PageAddress = "http://localhost/#/play?startScreen=roster#top"});
+    EXPECT_THAT(LaunchOptions::Options(), testing::ElementsAre("-startScreen", "roster"));
     for (const char* host : {"example.com", "localhost.example.com", "10.example.com", "172.16.0.1", "192.169.0.1",
                              "[fe80::1]", "localhost@example.com"}) {
         Device::Identify({.PageAddress = std::string("http://") + host + "/?phone"});
