@@ -11,6 +11,7 @@
 #include "support/client/test_server.h"
 #include "support/engine/test_input.h"
 #include "support/engine/test_window.h"
+#include "ui/kit/battle_result.h"
 #include "ui/shell/services/game_data.h"
 
 #include <gmock/gmock.h>
@@ -159,6 +160,17 @@ TEST(GameApp, AnAutoWinCountsItsWins) {
 
     client.App().AutoWinMission(20, 1);
     EXPECT_FALSE(client.Find(".result")) << "A refused auto win shows no card.";
+}
+
+TEST(GameApp, AnAutoWinTitleIsLongOnlyPastTwelveCharacters) {
+    TestClient client("-testProgress -noUpdateNotes -startScreen home");
+    for (const auto& [title, isLong] : {std::pair("AUTO WIN ×10", false), {"AUTO WIN ×100", true}}) {
+        client.App().ShowAutoWin(BattleResult(), title);
+        client.Settle();
+        EXPECT_EQ(client.Find(".result-title-long") != nullptr, isLong) << title;
+        client.Tap("CONTINUE");
+        client.Settle();
+    }
 }
 
 } // namespace
