@@ -16,19 +16,34 @@ void CheckLateFightersAreFeatured(const Roster& roster, const std::vector<Campai
     }
 }
 
+/// Reads and checks one file, and names it in any fault found there.
+template <class File, class... Context>
+File ParseFile(const GameContent::Reader& read, const std::string& name, const Context&... context) {
+    const std::string text = read(name);
+    try {
+        return File::Parse(text, context...);
+    } catch (const FormatError& fault) {
+        throw ContentError(fault, name);
+    }
+}
+
 } // namespace
 
 std::unique_ptr<GameContent> GameContent::Load(const Reader& read) {
     std::unique_ptr<GameContent> content(new GameContent);
-    const Quenvarrith::Roster& roster = content->Roster = Roster::Parse(read("Roster"));
-    content->Campaign = Campaign::Parse(read("Campaign"), roster);
-    content->Arena = Arena::Parse(read("Arena"), roster);
-    content->Raids = Raids::Parse(read("Raids"), roster);
-    content->Challenges = Challenges::Parse(read("Challenges"), roster);
-    content->Events = Events::Parse(read("Events"), roster);
+    const Quenvarrith::Roster& roster = content->Roster = ParseFile<Quenvarrith::Roster>(read, "Roster");
+    content->Campaign = ParseFile<Quenvarrith::Campaign>(read, "Campaign", roster);
+    content->Arena = ParseFile<Quenvarrith::Arena>(read, "Arena", roster);
+    content->Raids = ParseFile<Quenvarrith::Raids>(read, "Raids", roster);
+    content->Challenges = ParseFile<Quenvarrith::Challenges>(read, "Challenges", roster);
+    content->Events = ParseFile<Quenvarrith::Events>(read, "Events", roster);
     for (const std::string_view name : Campaign::OtherFiles)
-        content->OtherCampaigns.push_back(Campaign::Parse(read(std::string(name)), roster));
-    CheckLateFightersAreFeatured(roster, content->OtherCampaigns);
+        content->OtherCampaigns.push_back(ParseFile<Quenvarrith::Campaign>(read, std::string(name), roster));
+    try {
+        CheckLateFightersAreFeatured(roster, content->OtherCampaigns);
+    } catch (const FormatError& fault) {
+        throw ContentError(fault, "");
+    }
     return content;
 }
 

@@ -8,11 +8,22 @@
 #include "battle/content/raids.h"
 #include "battle/content/roster.h"
 #include "battle/content/server_boost.h"
+#include "battle/support/errors.h"
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace Quenvarrith {
+
+/// A fault of the content, with the file that holds it.
+class ContentError : public FormatError {
+public:
+    ContentError(const FormatError& fault, std::string file) : FormatError(fault), File(std::move(file)) {}
+
+    /// Named like "Roster"; empty when the fault lies between files.
+    std::string File;
+};
 
 /// Never copied or moved, since every file refers to the roster.
 class GameContent {
@@ -20,7 +31,7 @@ public:
     /// Gives the whole text of a file, named like "Roster".
     using Reader = std::function<std::string(const std::string& name)>;
 
-    /// Throws FormatError at the first fault.
+    /// Throws ContentError at the first fault of the content. What the reader throws passes unchanged.
     static std::unique_ptr<GameContent> Load(const Reader& read);
 
     GameContent(const GameContent&) = delete;

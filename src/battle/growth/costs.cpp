@@ -4,21 +4,15 @@
 #include "battle/support/numeric.h"
 
 #include <algorithm>
-#include <array>
 #include <numeric>
 
 namespace Quenvarrith::Progression {
 namespace {
 
-constexpr int LevelCostPerLevel = 40;
-constexpr int LevelCostSquared = 32;
 constexpr int LevelGoldPercent = 14;
-constexpr int PieceCostSquared = 8;
 constexpr int GearGoldSquared = 1050;
-constexpr int AbilityCostSquared = 300;
 constexpr int GoldPerScroll = 8;
 constexpr int GoldPerScale = 70;
-constexpr std::array RankCosts = {50, 100, 180, 280, 400, 1200};
 
 int TimesSquare(int factor, int value) {
     return SaturatingMultiply(factor, SaturatingMultiply(value, value));

@@ -4,6 +4,7 @@
 #include "battle/content/character_definition.h"
 #include "battle/growth/fighter_progress.h"
 
+#include <array>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,20 @@ inline constexpr int CostDivisor = 4;
 inline constexpr int TiersPerGrade = 3;
 inline constexpr int GearLevelsPerTier = 6;
 inline constexpr int AbilityLevelsPerLevel = 15;
+
+// Terms of the base prices, before Share.
+inline constexpr int LevelCostPerLevel = 40;
+inline constexpr int LevelCostSquared = 32;
+inline constexpr int PieceCostSquared = 8;
+inline constexpr int AbilityCostSquared = 300;
+/// Of raising rank 1 to 2, 2 to 3, and so on.
+inline constexpr std::array RankCosts = {50, 100, 180, 280, 400, 1200};
+
+// For those who write the content: the fighters that the roster is planned to hold, and the words that an ability's
+// description, or a passive's, should keep within. No rule reads them.
+inline constexpr int PlannedRoster = 60;
+inline constexpr int AbilityWordBudget = 60;
+inline constexpr int PassiveWordBudget = 90;
 
 /// The part of a base price that the player pays: rounded up, and never nothing.
 constexpr int Share(int price) {

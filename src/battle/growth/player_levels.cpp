@@ -3,18 +3,9 @@
 #include "battle/support/numeric.h"
 
 #include <algorithm>
-#include <array>
 
 namespace Quenvarrith::Progression {
 namespace {
-
-// Set by hand, so that the first levels come quickly. The formula that follows starts lower than this ends.
-constexpr std::array EarlyXp = {40, 60, 85, 120, 170, 240, 330, 450, 600, 800};
-
-constexpr int XpBase = 40;
-constexpr int XpPerLevel = 60;
-constexpr int XpSquared = 2;
-constexpr int XpScale = 55; // Percent.
 
 constexpr int FirstEnergyCap = 24;
 constexpr int LastEnergyCap = 60;

@@ -110,7 +110,10 @@ std::string PlayerProgress::WinsKey(const Campaign& campaign, int mission) {
 }
 
 int PlayerProgress::WinsLeftToday(const Campaign& campaign, int mission) const {
-    return campaign.Has(mission) ? std::max(0, WinsPerBattlePerDay - MissionWins.Get(WinsKey(campaign, mission))) : 0;
+    // A mission that the campaign lacks has no key, so no wins are counted against it.
+    if (!campaign.Has(mission))
+        return WinsPerBattlePerDay;
+    return std::max(0, WinsPerBattlePerDay - MissionWins.Get(WinsKey(campaign, mission)));
 }
 
 bool PlayerProgress::StartMission(const Campaign& campaign, int mission, GameTime now) {

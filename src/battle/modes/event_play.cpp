@@ -68,8 +68,8 @@ int PlayerProgress::EventPointsIn(const EventRun& run) const {
         return EventRuns.Get(run.Id).Points;
     int points = 0;
     for (GameTime day = run.Starts; day < run.Ends; day = day.AddDays(1))
-        if (const OrderedMap<int>* counts = Activity.Find(Day(day)))
-            for (const auto& [kind, count] : *counts)
+        if (const std::optional<OrderedMap<int>>* counts = Activity.Find(Day(day)); counts && *counts)
+            for (const auto& [kind, count] : **counts)
                 Increase(points, SaturatingMultiply(count, Events::ActivityPoints(kind)));
     return points;
 }

@@ -5,6 +5,7 @@
 #include "battle/growth/costs.h"
 #include "battle/growth/player_levels.h"
 #include "battle/progress/player_progress.h"
+#include "battle/support/lists.h"
 #include "battle/support/numeric.h"
 
 #include <utility>
@@ -90,7 +91,8 @@ void SingleEventRun(PlayerProgress& progress) {
     const EventStanding standing{.Points = std::exchange(progress.EventPoints, 0),
                                  .Best = std::exchange(progress.EventBest, 0),
                                  .Tries = std::exchange(progress.EventTries, 0)};
-    if (!run.empty() && !progress.EventRuns.Contains(run))
+    // A run that the document held as null is there all the same.
+    if (!run.empty() && !progress.EventRuns.Contains(run) && !Contains(progress.NullEventRuns, run))
         progress.EventRuns[run] = standing;
 }
 

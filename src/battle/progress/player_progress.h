@@ -126,6 +126,8 @@ public:
     /// Counts toward the lifetime total too.
     void CountDaily(std::string_view id, int amount);
     void CountTotal(std::string_view id, int amount);
+    /// The day's activity counters, made when the day has none or holds null.
+    OrderedMap<int>& ActivityOn(std::string_view day);
 
     // Squads and saved teams (squads.cpp).
 

@@ -6,9 +6,9 @@
 
 namespace Quenvarrith {
 
-// In the order in which the server writes them. The repair drops the null entries of the DropNulls fields, so they
-// go as they are read, while they can still be told from empty ones. The server differs only where play never
-// leads: it keeps Activity's nulls while DailyDay is unset, and a null run under EventRun's id blocks the move.
+// In the order in which the server writes them. The repair drops the null entries of the DropNulls fields before
+// anything reads them, so they go as they are read, while they can still be told from empty ones. Activity keeps its
+// nulls, and EventRuns notes them, for the repair steps that look at them.
 template <class F>
 void ProgressDocument::Fields(F& f) {
     f("Training", Training);
@@ -70,8 +70,8 @@ void ProgressDocument::Fields(F& f) {
     f("ChallengeTries", ChallengeTries);
     f("ChallengeUnderway", ChallengeUnderway);
     f("ChallengeTierUnderway", ChallengeTierUnderway);
-    f.DropNulls("EventRuns", EventRuns);
-    f.DropNulls("Activity", Activity);
+    f.DropNulls("EventRuns", EventRuns, NullEventRuns);
+    f("Activity", Activity);
     f("EventRun", OldEventRun);
     f("EventPoints", EventPoints);
     f("EventBest", EventBest);

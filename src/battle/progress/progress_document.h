@@ -71,8 +71,10 @@ struct ProgressDocument {
     OrderedMap<int> DailyCounts;
     std::vector<std::string> DailyClaimed;
     OrderedMap<int> Totals;
-    OrderedMap<OrderedMap<int>> Activity; ///< By day, the counters that earn points in milestone events.
-    OrderedMap<int> AchievementsClaimed;  ///< Steps, by chain.
+    /// By day, the counters that earn points in milestone events. A day read as null stays so until the repair
+    /// can tell which days to keep.
+    OrderedMap<std::optional<OrderedMap<int>>> Activity;
+    OrderedMap<int> AchievementsClaimed; ///< Steps, by chain.
     std::optional<std::string> EnergyGiftPeriod;
     std::optional<std::string> LoginDay;
     std::optional<std::string> LoginMonth;
@@ -114,6 +116,9 @@ struct ProgressDocument {
     std::optional<std::string> ChallengeUnderway;
     int ChallengeTierUnderway = 0;
     OrderedMap<EventStanding> EventRuns;
+    /// The runs that the document held as null. Never written: they only keep an older run from taking their place
+    /// before the repair drops them.
+    std::vector<std::string> NullEventRuns;
     std::optional<std::string> EventUnderway; ///< A run's id.
     int EventTierUnderway = 0;
 

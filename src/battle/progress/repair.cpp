@@ -121,9 +121,9 @@ void RepairCounters(PlayerProgress& progress) {
     Clamp(progress.LoginMonthClaims, 0, MostDaysInMonth);
 
     if (const std::optional<GameTime> today = GameTime::ParseDay(progress.DailyDay.value_or("")))
-        progress.Activity.EraseIf([&](const std::string& key, const OrderedMap<int>&) {
+        progress.Activity.EraseIf([&](const std::string& key, const std::optional<OrderedMap<int>>& counters) {
             const std::optional<GameTime> day = GameTime::ParseDay(key);
-            return !day || *day < today->AddDays(-ActivityDaysKept);
+            return !day || !counters || *day < today->AddDays(-ActivityDaysKept);
         });
 }
 
@@ -155,6 +155,7 @@ void RepairChallenges(PlayerProgress& progress) {
 void RepairEvents(PlayerProgress& progress) {
     const auto isRunId = [](const std::string& id) { return Contains(id, '@'); };
     Migrations::SingleEventRun(progress);
+    progress.NullEventRuns.clear();
     progress.EventRuns.EraseIf([&](const std::string& id, const EventStanding&) { return !isRunId(id); });
     for (auto& [id, standing] : progress.EventRuns)
         AtLeastZero(standing.Points, standing.Best, standing.Tries, standing.Claimed);

@@ -63,7 +63,12 @@ void PlayerProgress::CountDaily(std::string_view id, int amount) {
 void PlayerProgress::CountTotal(std::string_view id, int amount) {
     Increase(Totals[id], amount);
     if (DailyDay && Events::ActivityPoints(id) != 0)
-        Increase(Activity[*DailyDay][id], amount);
+        Increase(ActivityOn(*DailyDay)[id], amount);
+}
+
+OrderedMap<int>& PlayerProgress::ActivityOn(std::string_view day) {
+    std::optional<OrderedMap<int>>& counters = Activity[day];
+    return counters ? *counters : counters.emplace();
 }
 
 void PlayerProgress::GainEnergy(int amount) {

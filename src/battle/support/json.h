@@ -6,6 +6,7 @@
 //         f.ReadOnly("Scrolls", OldScrolls); // Read, never written.
 //         f.Nullable("Maps", Maps);          // Null is empty even under the strict rules.
 //         f.DropNulls("Seen", Seen);         // Null elements or map values are left out.
+//         f.DropNulls("Runs", Runs, NullRuns); // And the keys of the null map values are noted, never written.
 //     }
 //
 // A field is a flag, a 32- or 64-bit integer, a fraction, a string, an enumeration, an optional, a vector, a deque, an
@@ -78,14 +79,28 @@ struct FieldReader {
     }
     template <class T>
     void DropNulls(std::string_view key, T& field) {
+        ReadWithoutNulls(key, field, nullptr);
+    }
+    template <class T>
+    void DropNulls(std::string_view key, T& field, std::vector<std::string>& nullKeys) {
+        nullKeys.clear();
+        ReadWithoutNulls(key, field, &nullKeys);
+    }
+
+private:
+    template <class T>
+    void ReadWithoutNulls(std::string_view key, T& field, std::vector<std::string>* nullKeys) {
         const JsonNode* member = Members.Take(key);
         if (!member)
             return;
         const JsonReader in(*member, Object);
         field = T{};
         for (const JsonNode& child : Map<T> ? in.Members() : in.Elements()) {
-            if (child.Kind == JsonNode::Type::Null)
+            if (child.Kind == JsonNode::Type::Null) {
+                if (nullKeys && Map<T>)
+                    nullKeys->push_back(child.Key);
                 continue;
+            }
             const JsonReader element(child, in);
             if constexpr (Map<T>)
                 Read(element, field[child.Key]);
@@ -111,6 +126,10 @@ struct FieldWriter {
     }
     template <class T>
     void DropNulls(std::string_view key, const T& field) {
+        (*this)(key, field);
+    }
+    template <class T>
+    void DropNulls(std::string_view key, const T& field, const std::vector<std::string>&) {
         (*this)(key, field);
     }
 };

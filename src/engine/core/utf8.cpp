@@ -24,4 +24,11 @@ char32_t TakeFirst(std::string_view& text) {
     return code;
 }
 
+int Count(std::string_view text) {
+    int count = 0;
+    for (; !text.empty(); ++count)
+        TakeFirst(text);
+    return count;
+}
+
 } // namespace Quenvarrith::Utf8

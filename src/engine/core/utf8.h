@@ -9,5 +9,7 @@ inline constexpr char32_t Replacement = 0xFFFD;
 
 /// Removes the first character of a text that is not empty. A byte that starts no valid one gives `Replacement`.
 char32_t TakeFirst(std::string_view& text);
+/// The characters in the text, as TakeFirst reads them.
+int Count(std::string_view text);
 
 } // namespace Quenvarrith::Utf8

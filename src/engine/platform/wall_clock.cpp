@@ -14,7 +14,7 @@ constexpr double MicrosecondsPerSecond = 1e6;
 
 struct Simulation {
     std::int64_t UtcMicroseconds;
-    int LocalOffsetSeconds;
+    std::optional<int> LocalOffsetSeconds;
     double SetAt;
 };
 
@@ -30,15 +30,20 @@ std::int64_t UtcMicroseconds() {
 }
 
 int LocalOffsetSeconds() {
-    if (simulation)
-        return simulation->LocalOffsetSeconds;
-    const std::time_t now = std::time(nullptr);
+    return LocalOffsetSecondsAt(UtcMicroseconds());
+}
+
+int LocalOffsetSecondsAt(std::int64_t utcMicroseconds) {
+    if (simulation && simulation->LocalOffsetSeconds)
+        return *simulation->LocalOffsetSeconds;
+    const auto moment =
+        static_cast<std::time_t>(std::floor(static_cast<double>(utcMicroseconds) / MicrosecondsPerSecond));
     std::tm local{};
-    localtime_r(&now, &local);
+    localtime_r(&moment, &local);
     return static_cast<int>(local.tm_gmtoff);
 }
 
-void Simulate(std::int64_t utcMicroseconds, int localOffsetSeconds) {
+void Simulate(std::int64_t utcMicroseconds, std::optional<int> localOffsetSeconds) {
     simulation = Simulation{utcMicroseconds, localOffsetSeconds, Time::Real()};
 }
 

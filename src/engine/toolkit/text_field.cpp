@@ -13,13 +13,6 @@ constexpr int BlinkMilliseconds = 530;
 constexpr float CaretWidth = 1.5f;
 constexpr float SelectionAlpha = 0.3f;
 
-int CharacterCount(std::string_view text) {
-    int count = 0;
-    for (; !text.empty(); ++count)
-        Utf8::TakeFirst(text);
-    return count;
-}
-
 std::size_t ByteOffset(std::string_view text, int character) {
     const std::size_t size = text.size();
     for (; character > 0 && !text.empty(); --character)
@@ -67,7 +60,7 @@ TextField::TextField(std::string_view classes) : Element(classes) {
 
 void TextField::SetValue(std::string_view text) {
     anchor = 0;
-    caret = CharacterCount(value);
+    caret = Utf8::Count(value);
     ReplaceSelection(text);
 }
 
@@ -88,7 +81,7 @@ void TextField::HandleKey(Event& event) {
     case Key::Left: MoveCaret(collapses ? std::min(caret, anchor) : caret - 1, key.Shift); break;
     case Key::Right: MoveCaret(collapses ? std::max(caret, anchor) : caret + 1, key.Shift); break;
     case Key::Home: MoveCaret(0, key.Shift); break;
-    case Key::End: MoveCaret(CharacterCount(value), key.Shift); break;
+    case Key::End: MoveCaret(Utf8::Count(value), key.Shift); break;
     case Key::Backspace:
     case Key::Delete:
         if (caret == anchor)
@@ -105,7 +98,7 @@ void TextField::HandleKey(Event& event) {
 bool TextField::HandleShortcut(Key key) {
     if (key == Key::A) {
         anchor = 0;
-        MoveCaret(CharacterCount(value), true);
+        MoveCaret(Utf8::Count(value), true);
     } else if (key == Key::V) {
         Type(Input::Clipboard());
     } else if ((key == Key::C || key == Key::X) && caret != anchor) {
@@ -124,7 +117,7 @@ void TextField::SetEditing(bool editing) {
 }
 
 void TextField::MoveCaret(int to, bool select) {
-    caret = std::clamp(to, 0, CharacterCount(value));
+    caret = std::clamp(to, 0, Utf8::Count(value));
     if (!select)
         anchor = caret;
     caretLit = HasFocus();
@@ -149,10 +142,10 @@ std::string TextField::Selection() const {
 void TextField::ReplaceSelection(std::string_view text) {
     const int start = std::min(caret, anchor);
     std::string inserted = OneLine(text);
-    inserted.resize(ByteOffset(inserted, maxLength - CharacterCount(value) + std::abs(caret - anchor)));
+    inserted.resize(ByteOffset(inserted, maxLength - Utf8::Count(value) + std::abs(caret - anchor)));
     value.replace(ByteOffset(value, start), Selection().size(), inserted);
     SetClass("text-field-empty", value.empty());
-    MoveCaret(start + CharacterCount(inserted), false);
+    MoveCaret(start + Utf8::Count(inserted), false);
 }
 
 void TextField::Type(std::string_view text) {

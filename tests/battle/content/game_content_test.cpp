@@ -49,6 +49,36 @@ void ExpectErrors(const std::string& file, std::initializer_list<Edit> edits) {
     }
 }
 
+TEST(GameContent, NamesTheFileAtFaultAndNoneForAFaultBetweenFiles) {
+    const auto faultyFile = [](const std::map<std::string, std::string>& files) -> std::optional<std::string> {
+        try {
+            LoadWith(files);
+        } catch (const ContentError& error) {
+            return error.File;
+        }
+        return std::nullopt;
+    };
+    EXPECT_EQ(faultyFile({{"Raids", "null"}, {"Events", ""}}), "Raids");
+    EXPECT_EQ(faultyFile({{"CampaignHollow", R"({"Extra":1})"}}), "CampaignHollow");
+    json anvil = json::parse(TestContentFile("CampaignAnvil"));
+    anvil["/Chapters/0/Missions/0/Featured"_json_pointer] = "kaze";
+    EXPECT_EQ(faultyFile({{"CampaignAnvil", anvil.dump()}}), "");
+
+    const auto refusing = [](const std::string& name) -> std::string {
+        if (name == "Events")
+            throw FormatError("Not here.");
+        return TestContentFile(name);
+    };
+    try {
+        GameContent::Load(refusing);
+        ADD_FAILURE() << "it loaded";
+    } catch (const ContentError&) {
+        ADD_FAILURE() << "the reader's own fault was taken for one of the content";
+    } catch (const FormatError& error) {
+        EXPECT_STREQ(error.what(), "Not here.");
+    }
+}
+
 TEST(GameContent, ReportsTheFirstFaultyFile) {
     EXPECT_EQ(ErrorWith({{"Campaign", "null"}, {"Arena", ""}}), "Campaign data is empty.");
     EXPECT_EQ(ErrorWith({{"Arena", ""}, {"Raids", ""}}), "Arena data is empty.");

@@ -52,6 +52,15 @@ TEST_F(CampaignPlayTest, TheDaysLimitCountsWinsNotStarts) {
     EXPECT_TRUE(progress.StartMission(story, 1, now.AddDays(1)));
 }
 
+TEST_F(CampaignPlayTest, AMissionTheCampaignLacksHasEveryWinLeftYetCannotBeStarted) {
+    for (const int mission : {0, story.AllCount() + 1}) {
+        EXPECT_EQ(progress.WinsLeftToday(story, mission), 5) << mission;
+        EXPECT_FALSE(progress.StartMission(story, mission, now)) << mission;
+        EXPECT_FALSE(progress.AutoWinMission(story, mission, team, now)) << mission;
+    }
+    EXPECT_EQ(progress.Energy, 24);
+}
+
 TEST_F(CampaignPlayTest, AChaptersTeamRuleHoldsForWinsAndAutoWins) {
     progress.MissionsCleared = 7;
     EXPECT_THROW(progress.CompleteMission(story, 7, true, {"kaze"}), InvalidOperation);

@@ -95,10 +95,10 @@ TEST_F(EventTest, ABattleThatOutlastsItsRunPaysNothing) {
 
 TEST_F(EventTest, ActivityDuringAMilestoneRunIsClaimedOnce) {
     const EventRun drill = *events.RunOf("drill", now);
-    progress.Activity["2026-10-18"]["arena"] = 100;
-    progress.Activity["2026-10-19"] = {{"arena", 20}, {"energy", 5}, {"gold", 9000}};
-    progress.Activity["2026-10-25"]["summon"] = 10;
-    progress.Activity["2026-10-26"]["arena"] = 100;
+    progress.ActivityOn("2026-10-18")["arena"] = 100;
+    progress.ActivityOn("2026-10-19") = {{"arena", 20}, {"energy", 5}, {"gold", 9000}};
+    progress.ActivityOn("2026-10-25")["summon"] = 10;
+    progress.ActivityOn("2026-10-26")["arena"] = 100;
     EXPECT_EQ(progress.EventMilestonesWaiting(drill), 2);
 
     const EventResult result = progress.ClaimEventMilestones(events, "drill", now).value();
@@ -108,7 +108,7 @@ TEST_F(EventTest, ActivityDuringAMilestoneRunIsClaimedOnce) {
     EXPECT_EQ(progress.For("oru").Scales, 5);
     EXPECT_FALSE(progress.ClaimEventMilestones(events, "drill", now));
 
-    progress.Activity["2026-10-20"]["raid"] = INT32_MAX;
+    progress.ActivityOn("2026-10-20")["raid"] = INT32_MAX;
     const EventResult rest = progress.ClaimEventMilestones(events, "drill", now).value();
     EXPECT_EQ(rest.Milestones, 8);
     EXPECT_EQ(rest.Reward.Training, 0);

@@ -58,7 +58,7 @@ TEST_F(PlayerProgressTest, APeriodADayAndAWeekEachResetTheirOwn) {
 
     progress.Tick(now.AddDays(1));
     EXPECT_EQ(progress.DailyCounts.Get("raid") + progress.ArenaAttacks + progress.BlitzStreak + progress.Gold, 0);
-    EXPECT_EQ(progress.Activity["2026-10-19"].Get("raid"), 1);
+    EXPECT_EQ(progress.ActivityOn("2026-10-19").Get("raid"), 1);
     EXPECT_TRUE(progress.Rival) << "the fight under way survives the night";
 
     progress.Tick(now.AddDays(7));

@@ -146,8 +146,12 @@ TEST_F(ProgressDocumentTest, RepairsADamagedDocumentToTheSoundOne) {
              "EventTierUnderway":1})",
          R"({"EventRuns":{"a@b":{"Points":40}}})"},
         {R"({"EventRuns":{"a@b":null,"c@d":{"Tries":-1}}})", R"({"EventRuns":{"c@d":{}}})"},
+        {R"({"EventRuns":{"a@b":null},"EventRun":"a@b","EventPoints":40})", "{}"},
+        {R"({"EventRuns":{"c@d":null},"EventRun":"a@b","EventPoints":40})", R"({"EventRuns":{"a@b":{"Points":40}}})"},
         {R"({"DailyDay":"2026-10-19","Activity":{"2026-10-10":{},"2026-10-11":null,"soon":{},"2027-01-01":{}}})",
          R"({"DailyDay":"2026-10-19","Activity":{"2027-01-01":{}}})"},
+        {R"({"Activity":{"bad":{"arena":1},"2026-10-13":null}})",
+         R"({"Activity":{"bad":{"arena":1},"2026-10-13":null}})"},
         {R"({"BlitzOffers":[{"Squad":["oru"]},{"Squad":["gone"]},null,{"Squad":["vex"]}],"Rival":{"Squad":["oru"]}})",
          R"({"BlitzOffers":[{"Squad":["oru"]},{"Squad":["vex"]}]})"},
         {R"({"BlitzOffers":[{"Squad":["oru"]},{"Squad":["oru"]},{"Squad":["oru"]},{"Squad":["oru"]}],
@@ -166,6 +170,13 @@ TEST_F(ProgressDocumentTest, RepairsADamagedDocumentToTheSoundOne) {
         progress.Sanitize(roster);
         EXPECT_EQ(progress.ToJson(), repaired) << "a second repair changed " << damaged;
     }
+}
+
+TEST_F(ProgressDocumentTest, ADayKeptAsNullIsCountedAfresh) {
+    progress = Read(R"({"Activity":{"2026-10-19":null}})");
+    progress.Tick(now);
+    progress.CountDaily("raid", 2);
+    EXPECT_THAT(progress.ToJson(), HasSubstr(R"("Activity":{"2026-10-19":{"raid":2}})"));
 }
 
 TEST_F(ProgressDocumentTest, APlayerWhoHasPlayedSkipsTheTutorial) {

@@ -6,6 +6,7 @@
 #include "engine/core/strings.h"
 #include "engine/platform/device.h"
 #include "engine/platform/wall_clock.h"
+#include "ui/shell/services/launch_options.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@ TestDevice::TestDevice(std::string_view options) {
     Random::Seed(1);
     SetClock(StartTime());
     Device::Identify({.Arguments = Strings::Split(options, ' ')});
+    LaunchOptions::Reset();
     Device::SetLinkOpener([this](const std::string& address) { Links.push_back(address); });
     Log::SetSink([this](Log::Level level, std::string_view line) {
         Log.append(line).push_back('\n');

@@ -171,9 +171,15 @@ struct Moments {
     }
 };
 
+/// A kind outside the enumeration, which a data file can give by its number, is not described at all.
+bool IsKnown(EffectKind kind) {
+    return static_cast<std::size_t>(kind) < EnumNames(kind).size();
+}
+
 void AddWhatIsSpent(const AbilityDefinition& ability, Moments& moments) {
     const auto growsWith = [&ability](float AbilityEffect::*share) {
-        return AnyOf(ability.Effects, [share](const AbilityEffect& effect) { return effect.*share != 0; });
+        return AnyOf(ability.Effects,
+                     [share](const AbilityEffect& effect) { return IsKnown(effect.Kind) && effect.*share != 0; });
     };
     if (growsWith(&AbilityEffect::PerGrit))
         (moments.BelowHalf.empty() ? moments.Main : moments.BelowHalf).emplace_back(SpendsGrit);

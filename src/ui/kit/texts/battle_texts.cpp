@@ -53,7 +53,7 @@ std::string Name(StatusType status) {
     case StatusType::DefenseDown: return "Defense Down";
     case StatusType::HealBlock: return "Heal Block";
     case StatusType::AbilityBlock: return "Ability Block";
-    default: return std::string(NameOf(status));
+    default: return NameOrNumber(status);
     }
 }
 

@@ -111,9 +111,15 @@ std::string ChallengeArt(const DailyChallenge& challenge) {
 }
 
 std::string ChallengeIcon(const DailyChallenge& challenge) {
-    if (challenge.Pays == ChallengeMaterial::Pieces)
-        return PieceIcon(challenge.Role.value_or(Role::Brawler));
-    return Strings::Lower(NameOf(challenge.Pays));
+    switch (challenge.Pays) {
+    case ChallengeMaterial::Training: return "training";
+    case ChallengeMaterial::Scrolls: return "scrolls";
+    case ChallengeMaterial::Gold: return "gold";
+    case ChallengeMaterial::Stones: return "stones";
+    case ChallengeMaterial::Scales: return "scales";
+    case ChallengeMaterial::Pieces: return PieceIcon(challenge.Role.value_or(Role::Brawler));
+    default: return PieceIcon(Role::Brawler); // As a gear challenge without a role shows.
+    }
 }
 
 std::string ChallengeEarns(const DailyChallenge& challenge) {

@@ -28,7 +28,11 @@ std::string EventsLocked(const Campaign& campaign) {
 }
 
 std::string EventKindTag(EventKind kind) {
-    return Caps(kind);
+    switch (kind) {
+    case EventKind::Showcase: return "SHOWCASE";
+    case EventKind::Milestone: return "MILESTONE";
+    default: return "FEATURED";
+    }
 }
 
 bool ShowcaseOpen(const GameEvent* event) {

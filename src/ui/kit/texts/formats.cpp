@@ -120,10 +120,10 @@ std::string Ago(TimeSpan since) {
 }
 
 std::string ChatTime(std::string_view at) {
-    const std::optional<GameTime> time = LocalForms::ReadAsLocal(at);
+    const std::optional<GameTime> time = LocalForms::ReadAsUtc(at);
     if (!time)
         return "";
-    const TimeSpan age = GameClock::DeviceLocal() - *time;
+    const TimeSpan age = GameClock::DeviceUtc() - *time;
     return age < Minute ? "now" : Age(age);
 }
 

@@ -15,6 +15,13 @@ namespace Quenvarrith::LocalForms {
 namespace {
 
 constexpr int HoursOnTheDial = 12;
+constexpr std::int64_t TicksPerMicrosecond = 10;
+
+/// Universal time ends in "Z", and any other zone is an offset after the date.
+bool NamesAZone(std::string_view text) {
+    constexpr std::size_t DateLength = std::string_view("yyyy-MM-dd").size();
+    return text.find_first_of("Z+-", DateLength) != std::string_view::npos;
+}
 
 std::locale DeviceLocale() {
     const std::string& name = Device::Current().Locale;
@@ -67,12 +74,19 @@ std::string MonthName(GameTime time) {
     return Written(time, "%B", std::locale::classic());
 }
 
-std::optional<GameTime> ReadAsLocal(std::string_view text) {
-    constexpr std::size_t DateLength = std::string_view("yyyy-MM-dd").size();
+std::optional<GameTime> ReadAsUtc(std::string_view text) {
     const std::optional<GameTime> time = GameTime::Parse(text);
-    if (!time || text.find_first_of("Z+-", DateLength) == std::string_view::npos)
+    if (!time || NamesAZone(text))
         return time;
-    return *time + TimeSpan::FromSeconds(WallClock::LocalOffsetSeconds());
+    return *time - TimeSpan::FromSeconds(WallClock::LocalOffsetSeconds());
+}
+
+std::optional<GameTime> ReadAsLocal(std::string_view text) {
+    const std::optional<GameTime> time = GameTime::Parse(text);
+    if (!time || !NamesAZone(text))
+        return time;
+    const std::int64_t utcMicroseconds = (time->Ticks - GameTime::UnixEpochTicks) / TicksPerMicrosecond;
+    return *time + TimeSpan::FromSeconds(WallClock::LocalOffsetSecondsAt(utcMicroseconds));
 }
 
 } // namespace Quenvarrith::LocalForms

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ui/kit/texts/subjects.h"
+#include "ui/shell/services/service_texts.h"
 
 #include <optional>
 #include <string>
@@ -25,6 +26,7 @@ inline constexpr const char* ArenaLoading = "Finding opponents...";
 inline constexpr const char* Rankings = "RANKINGS";
 inline constexpr const char* RankingsEveryone = "EVERYONE";
 inline constexpr const char* RankingsPlayers = "PLAYERS";
+// RankingsYou is in service_texts.h, for the offline arena.
 inline constexpr const char* RankingsYouTag = "YOU";
 inline constexpr const char* RankingsLoading = "Loading the rankings...";
 inline constexpr const char* RankingsNoPlayers = "No other players are on the ladder yet.";

@@ -44,6 +44,14 @@ std::string_view NameOf(std::optional<Enum> value) {
     return value ? NameOf(*value) : "";
 }
 
+/// The member's name, or the number of a value that has none, as a data file can give a member by its number.
+template <class Enum>
+std::string NameOrNumber(Enum value) {
+    const auto names = EnumNames(value);
+    const auto index = static_cast<std::size_t>(value);
+    return index < names.size() ? std::string(names[index]) : std::to_string(static_cast<int>(value));
+}
+
 template <class Enum>
 std::string Caps(Enum value) {
     return Strings::Upper(NameOf(value));

@@ -1,6 +1,7 @@
 // Battles that the player has won before, settled without fighting, and the card that lists what they paid.
 #include "ui/shell/app/game_app.h"
 
+#include "engine/core/utf8.h"
 #include "ui/kit/battle_result.h"
 #include "ui/kit/texts/ui_text.h"
 #include "ui/kit/ui.h"
@@ -11,7 +12,7 @@
 namespace Quenvarrith {
 namespace {
 
-constexpr std::size_t LongestShortTitle = 12;
+constexpr int LongestShortTitle = 12; // Characters, not bytes: "×" is two.
 constexpr int FirstPrizeMs = 150;
 constexpr int NextPrizeMs = 70;
 
@@ -30,7 +31,7 @@ void GameApp::ShowAutoWin(const BattleResult& result, std::string title) {
     if (title.empty())
         title = UiText::AutoWinTitle;
     const LabelRef heading = Ui::Text(title, "result-title result-win");
-    heading->SetClass("result-title-long", title.size() > LongestShortTitle);
+    heading->SetClass("result-title-long", Utf8::Count(title) > LongestShortTitle);
     const std::string note = result.Note.empty() ? UiText::AutoWinNote : result.Note;
 
     const ElementRef prizes = Ui::El("reward-grid result-prizes");

@@ -66,8 +66,8 @@ void KeepScrolledForTests(const ElementRef& page) {
             const bool isStrip = view->HasClass("scroll-horizontal");
             if (isStrip ? stripsToEnd : listsToEnd)
                 view->ScrollToEnd();
-            else if (by && !isStrip)
-                view->SetOffset(static_cast<float>(*by));
+            else if (by) // To the offset (0, n): a strip goes back to its start.
+                view->SetOffset(isStrip ? 0.0f : static_cast<float>(*by));
         }
     });
 }

@@ -22,19 +22,22 @@ const Quenvarrith::Campaign* selected = nullptr;
 /// Set when the stored progress should be read again at its next use.
 bool progressIsStale = false;
 
+std::string DataPath(const std::string& name) {
+    return "Data/" + name + ".json";
+}
+
 std::unique_ptr<GameContent> LoadContent() {
-    std::string path;
     try {
-        return GameContent::Load([&path](const std::string& name) {
-            path = "Data/" + name + ".json";
-            std::optional<std::string> text = Resources::Read(path);
+        return GameContent::Load([](const std::string& name) {
+            std::optional<std::string> text = Resources::Read(DataPath(name));
             if (!text)
-                throw FormatError("The file is missing.");
+                throw FormatError(DataPath(name) + ": The file is missing.");
             return std::move(*text);
         });
-    } catch (const FormatError& error) {
-        // Each file is checked before the next is read, so the last one read is the one at fault.
-        throw FormatError(path + ": " + error.what());
+    } catch (const ContentError& error) {
+        if (error.File.empty())
+            throw;
+        throw FormatError(DataPath(error.File) + ": " + error.what());
     }
 }
 

@@ -27,11 +27,14 @@ void AppendQuery(std::vector<std::string>& options, std::string_view query) {
     }
 }
 
-/// The option itself and all that follows it.
-std::vector<std::string> From(std::string_view name) {
-    std::vector<std::string> options = Options();
-    options.erase(options.begin(), std::find(options.begin(), options.end(), "-" + std::string(name)));
-    return options;
+std::optional<std::vector<std::string>> read;
+
+/// The first mention of the option, or the end.
+std::vector<std::string>::const_iterator Find(std::string_view name) {
+    const std::vector<std::string>& options = Options();
+    return std::find_if(options.begin(), options.end(), [name](std::string_view option) {
+        return option.size() == name.size() + 1 && option.front() == '-' && option.substr(1) == name;
+    });
 }
 
 bool IsLocalIpv4(const std::string& host) {
@@ -48,21 +51,29 @@ bool IsLoopbackIpv6(const std::string& host) {
 
 } // namespace
 
-std::vector<std::string> Options() {
+const std::vector<std::string>& Options() {
+    if (read)
+        return *read;
     const Device::Identity& device = Device::Current();
-    std::vector<std::string> options = device.Arguments;
+    std::vector<std::string>& options = read.emplace(device.Arguments);
     if (ServedForTesting(device.PageAddress))
         AppendQuery(options, Url::Parse(device.PageAddress)->Query);
     return options;
 }
 
+void Reset() {
+    read.reset();
+}
+
 bool Has(std::string_view name) {
-    return !From(name).empty();
+    return Find(name) != Options().end();
 }
 
 std::optional<std::string> Value(std::string_view name) {
-    const std::vector<std::string> rest = From(name);
-    return rest.size() > 1 ? std::optional(rest[1]) : std::nullopt;
+    const auto option = Find(name);
+    if (option == Options().end() || std::next(option) == Options().end())
+        return std::nullopt;
+    return *std::next(option);
 }
 
 std::string Value(std::string_view name, std::string_view fallback) {

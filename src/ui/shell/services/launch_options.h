@@ -9,8 +9,10 @@
 
 namespace Quenvarrith::LaunchOptions {
 
-/// The command line, then the page's query as "-name" and "value" entries.
-std::vector<std::string> Options();
+/// The command line, then the page's query as "-name" and "value" entries. Read once, at the first query.
+const std::vector<std::string>& Options();
+/// Forgets the options, so that the next query reads them again: for tests, which pose as other devices.
+void Reset();
 
 bool Has(std::string_view name);
 /// The entry after the option, whatever it looks like.

@@ -3,6 +3,7 @@
 #include "battle/content/game_content.h"
 #include "battle/growth/progression.h"
 #include "battle/progress/player_progress.h"
+#include "ui/shell/services/service_texts.h"
 
 #include <algorithm>
 
@@ -29,7 +30,8 @@ ArenaFeed::State LocalArena::View(bool refresh, GameTime now, int seed) {
     for (const std::string& holder : offers)
         state.Opponents.push_back(CardOf(holder));
     for (auto entry = ladder.Log.rbegin(); entry != ladder.Log.rend(); ++entry)
-        state.Log.push_back({entry->Attacker, entry->AttackerWon, entry->Rank, entry->At});
+        if (entry->Defender == Me)
+            state.Log.push_back({entry->Attacker, entry->AttackerWon, entry->Rank, entry->At});
     return state;
 }
 
@@ -69,7 +71,7 @@ ArenaFeed::Card LocalArena::CardOf(const std::string& holder) const {
 }
 
 ArenaFeed::Card LocalArena::OwnCard() const {
-    ArenaFeed::Card card{.Rank = Rank(), .Name = OwnName, .You = true};
+    ArenaFeed::Card card{.Rank = Rank(), .Name = UiText::RankingsYou, .You = true};
     for (const std::string& id : progress.DefenseSquad(content.Roster)) {
         const FighterProgress& member = progress.For(id);
         card.Squad.push_back({.Id = id, .Level = member.Level, .Power = Arena::Power(content.Roster, member)});

@@ -13,8 +13,6 @@ class PlayerProgress;
 class LocalArena {
 public:
     static constexpr std::string_view Me = "me";
-    /// The name on the player's own row. Services cannot reach the kit's catalogue, so the text lives here.
-    static constexpr const char* OwnName = "You";
 
     /// Seats the player by the rungs of the former arena that they had cleared. Both references must outlive it.
     LocalArena(const GameContent& content, PlayerProgress& progress, int cleared);

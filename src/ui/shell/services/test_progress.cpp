@@ -74,7 +74,7 @@ void PlayTimedModes(PlayerProgress& progress, const GameContent& content, GameTi
     progress.ChallengeTries["training"] = 1;
     progress.ChallengeTries[Challenges::GearId(Progression::RoleOfDay(day))] = Challenges::TriesPerDay;
     progress.EventRuns[content.Events.Current(now).Id] = {.Points = 115, .Best = 2, .Tries = 1};
-    Set(progress.Activity[day], {{"energy", 420}, {"arena", 3}, {"upgrade", 6}});
+    Set(progress.ActivityOn(day), {{"energy", 420}, {"arena", 3}, {"upgrade", 6}});
 
     progress.BlitzPoints = 70;
     progress.BlitzStreak = 2;

@@ -67,6 +67,12 @@ TEST(AbilityTexts, ConditionsAndScalings) {
         {Active({.Amount = 1, .PerCombo = 0.1f}), "Deal 100% damage, +10% for each Combo."},
         {Active({.Amount = 1, .PerCombo = 0.1f}, AbilitySlot::Ultimate),
          "Deal 100% damage, +10% for each Combo. Spends all Combo."},
+        {Active({.Kind = static_cast<Kind>(16), .PerGrit = 0.1f, .PerHunger = 0.1f, .PerCombo = 0.1f},
+                AbilitySlot::Ultimate),
+         ""},
+        {Passive({{.Kind = static_cast<Kind>(-1), .When = EffectWhen::BelowHalf, .PerGrit = 0.1f},
+                  {Kind::Grit, Target::Self, 2}}),
+         "At the start of battle: Give self 2 Grit."},
     });
 }
 

@@ -1,10 +1,14 @@
 #include "ui/kit/texts/ui_text.h"
 
 #include "engine/platform/device.h"
+#include "engine/platform/wall_clock.h"
 #include "support/client/expected_texts.h"
 #include "support/client/test_device.h"
 #include "ui/shell/services/chat_feed.h"
 #include "ui/shell/services/game_clock.h"
+
+#include <cstdlib>
+#include <ctime>
 
 namespace Quenvarrith::UiText {
 namespace {
@@ -86,6 +90,39 @@ TEST(TextFormats, TimesAreThePlayersOwnAndInvariantWithoutTheLocale) {
         {muted("2026-12-05T22:05:00Z"), "You're muted from chat until Dec 6, 12:05 AM for breaking the chat rules."},
         {muted("9999-12-31T23:59:59Z"), "You're muted from chat for breaking the chat rules."},
         {muted(""), "You're muted from chat for breaking the chat rules."},
+    });
+}
+
+/// The device's zone, for as long as it lives.
+class Zone {
+public:
+    explicit Zone(const char* rules) {
+        setenv("TZ", rules, 1);
+        tzset();
+    }
+    ~Zone() {
+        unsetenv("TZ");
+        tzset();
+    }
+};
+
+TEST(TextFormats, AMuteEndsInTheLocalTimeOfItsOwnDay) {
+    const Testing::TestDevice device;
+    const Zone newYork("EST5EDT,M3.2.0,M11.1.0"); // Summer time begins on 14 March 2027.
+    const GameTime now = GameTime::From(2027, 3, 10, 12);
+    WallClock::Simulate((now.Ticks - GameTime::UnixEpochTicks) / 10, std::nullopt);
+    const auto muted = [](const char* until) {
+        ChatStatus status;
+        status.Why = "muted";
+        status.MutedUntil = until;
+        return ChatCannot(status);
+    };
+    ExpectTexts({
+        {muted("2027-03-10T17:00:00Z"), "You're muted from chat until Mar 10, 12:00 PM for breaking the chat rules."},
+        {muted("2027-03-15T17:00:00Z"), "You're muted from chat until Mar 15, 1:00 PM for breaking the chat rules."},
+        {muted("2027-03-15T13:00:00"), "You're muted from chat until Mar 15, 1:00 PM for breaking the chat rules."},
+        {ChatTime("2027-03-10T11:00:00Z"), "1h"},
+        {ChatTime("2027-03-10T06:00:00"), "1h"},
     });
 }
 

@@ -88,6 +88,25 @@ TEST(GameTexts, Modes) {
     EXPECT_TRUE(ArenaPayoutTable().ends_with("\nRank 101 and below: 45 medals"));
 }
 
+TEST(GameTexts, AValueOutsideItsEnumerationTakesTheFallback) {
+    DailyChallenge unknown;
+    unknown.Pays = static_cast<ChallengeMaterial>(9);
+    DailyChallenge gear;
+    gear.Pays = ChallengeMaterial::Pieces;
+    gear.Role = static_cast<Role>(7);
+    const auto status = static_cast<StatusType>(15);
+    ExpectTexts({
+        {EventKindTag(EventKind::Showcase), "SHOWCASE"},
+        {EventKindTag(EventKind::Milestone), "MILESTONE"},
+        {EventKindTag(static_cast<EventKind>(3)), "FEATURED"},
+        {ChallengeIcon(unknown), "wraps"},
+        {ChallengeIcon(gear), "wraps"},
+        {Name(status), "15"},
+        {StatusName(status), "15"},
+        {StatusInfo(status, 2), " 2 turns left."},
+    });
+}
+
 TEST(GameTexts, EveryGoalAndIntroductionHasWords) {
     const Testing::TestDevice device;
     for (const DailyObjective& objective : Dailies::Objectives)

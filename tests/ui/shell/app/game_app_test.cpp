@@ -7,10 +7,13 @@
 #include "engine/platform/screen.h"
 #include "engine/platform/window.h"
 #include "engine/toolkit/panel.h"
+#include "engine/toolkit/scroll_view.h"
+#include "support/client/frames.h"
 #include "support/client/gallery.h"
 #include "support/client/test_server.h"
 #include "support/engine/test_input.h"
 #include "support/engine/test_window.h"
+#include "ui/kit/battle_result.h"
 #include "ui/shell/services/game_data.h"
 
 #include <gmock/gmock.h>
@@ -159,6 +162,33 @@ TEST(GameApp, AnAutoWinCountsItsWins) {
 
     client.App().AutoWinMission(20, 1);
     EXPECT_FALSE(client.Find(".result")) << "A refused auto win shows no card.";
+}
+
+TEST(GameApp, TheScrollTestAidSetsEveryScrollViewStripsIncluded) {
+    // The strip first scrolls to the sixth card by itself.
+    TestClient client("-testProgress -noUpdateNotes -startScreen challenges -challengeCard 6 -testScrollBy 30");
+    RunFor(1.5);
+    int strips = 0;
+    const auto isScrollView = [](const Element& element) { return element.TypeName() == "ScrollView"; };
+    for (const ElementRef& element : client.Root()->FindAll(isScrollView)) {
+        const ScrollViewRef view = element->As<ScrollView>();
+        const bool isStrip = view->HasClass("scroll-horizontal");
+        strips += isStrip ? 1 : 0;
+        EXPECT_EQ(view->Offset(), isStrip ? 0 : std::min(30.0f, view->MaxOffset()))
+            << testing::PrintToString(view->Classes());
+    }
+    EXPECT_GT(strips, 0);
+}
+
+TEST(GameApp, AnAutoWinTitleIsLongOnlyPastTwelveCharacters) {
+    TestClient client("-testProgress -noUpdateNotes -startScreen home");
+    for (const auto& [title, isLong] : {std::pair("AUTO WIN ×10", false), {"AUTO WIN ×100", true}}) {
+        client.App().ShowAutoWin(BattleResult(), title);
+        client.Settle();
+        EXPECT_EQ(client.Find(".result-title-long") != nullptr, isLong) << title;
+        client.Tap("CONTINUE");
+        client.Settle();
+    }
 }
 
 } // namespace

@@ -66,6 +66,17 @@ TEST(GameData, AFaultyContentFileIsNamed) {
                 testing::ThrowsMessage<FormatError>("Data/Raids.json: Raid data is empty."));
 }
 
+TEST(GameData, AFaultBetweenContentFilesNamesNoFile) {
+    const TemporaryFolder override;
+    std::filesystem::create_directory(override.Path() / "Data");
+    // Each file is sound alone, but no campaign is left to feature the Curators.
+    std::filesystem::copy_file(ProgramFolder() / "resources/Data/CampaignAnvil.json",
+                               override.Path() / "Data/CampaignCurators.json");
+    Resources::SetFolders({override.Path(), ProgramFolder() / "resources"});
+    EXPECT_THAT([] { GameData::Content(); },
+                testing::ThrowsMessage<FormatError>("No campaign features 'rubric', so they could never be unlocked."));
+}
+
 TEST(GameData, TheTestProgressLoadsWithAllItsOptionsAndIsNeverSaved) {
     const TestDevice device(
         "-testProgress -testTeam sable,,nobody -cleared 99 -arenaCleared 9 -loginClaims 27 -energy 3 "

@@ -3,6 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/platform/device.h"
 #include "support/client/online_test.h"
+#include "ui/shell/services/launch_options.h"
 
 #include <gmock/gmock.h>
 
@@ -36,6 +37,7 @@ protected:
 TEST(ServerAddress, SameOriginIsThePagesSchemeHostAndPort) {
     const TestDevice device;
     Device::Identify({.Arguments = {"-server", "same-origin"}, .PageAddress = "https://example.org:8443/play/?x=1"});
+    LaunchOptions::Reset();
     EXPECT_EQ(ServerLink::Page("terms"), "https://example.org:8443/terms");
 }
 
