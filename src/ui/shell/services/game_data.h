@@ -83,6 +83,8 @@ void Adopt(const std::string& progressText, std::int64_t serverTicks);
 /// Starts a new game and forgets the last squads.
 void ResetProgress();
 Signal<>& ProgressWasReset();
+/// Offline, the progress could not be written to the device. Raised once; after a save that succeeds, once again.
+Signal<>& ProgressNotSaved();
 
 /// Not an action: online the server starts arena fights, and this gives false.
 bool StartLocalArenaFight(const ArenaFight& fight);
