@@ -226,7 +226,7 @@ void Ask(bool asking) {
 }
 
 SkipRow WantedSkipRow() {
-    if (GameData::Progress().TutorialStep >= Done)
+    if (!Running())
         return FollowingUp() ? SkipRow::NotNow : SkipRow::Empty;
     return guide.askingSkip ? SkipRow::Asking : SkipRow::Offer;
 }
