@@ -190,7 +190,7 @@ private:
         const bool open = !StockEmpty() && !restocking;
         const ButtonRef gold = Ui::Btn(UiText::RefreshShop(cost), "btn btn-small", [this] { Restock(); });
         gold->SetEnabled(open && progress.Gold >= cost);
-        const ButtonRef cores = CoreOffer::ShopRefresh(Redraw(), Restocking());
+        const ButtonRef cores = CoreOffer::ShopRefresh(list->Guard([this] { Refresh(); }), Restocking());
         cores->SetEnabled(open);
         refresh->Refill({renewNote, gold, cores});
     }
