@@ -51,13 +51,7 @@ ButtonRef PricedButton(std::string_view classes, int cost, std::string word, Act
 void AskForNewStock(Action done, const std::function<void(bool)>& waiting) {
     Confirm(UiText::ShopCoresTitle, UiText::ShopCoresGives, Cores::ShopRefresh,
             [spent = OnSpent(std::move(done)), waiting] {
-                if (waiting)
-                    waiting(true);
-                GameData::RefreshShopWithCores([spent, waiting](bool ok) {
-                    if (waiting)
-                        waiting(false);
-                    spent(ok);
-                });
+                GameData::RefreshShopWithCores(waiting ? GameData::Awaiting(waiting, spent) : spent);
             });
 }
 

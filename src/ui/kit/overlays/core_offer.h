@@ -9,7 +9,7 @@ namespace Quenvarrith::CoreOffer {
 
 /// Null when spending would not help.
 ButtonRef Button(const GameData::CoreTarget& target, Ui::Action done, std::string_view classes = {});
-/// The shop's new stock. `waiting` hears true when the request leaves and false when it is answered.
+/// The shop's new stock. `waiting` hears true when the request leaves and false when it is over (`GameData::Awaiting`).
 ButtonRef ShopRefresh(Ui::Action done, std::function<void(bool waiting)> waiting = {});
 
 /// Opens the confirmation at once.

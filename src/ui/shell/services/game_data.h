@@ -24,6 +24,10 @@ using FighterPower = std::function<int(const CharacterDefinition&)>;
 /// Hears whether an action that the server decides has succeeded. Offline it is called before the operation returns.
 using Decided = std::function<void(bool ok)>;
 
+/// Wraps `done` for a caller that holds something back while the action is decided: `waiting` hears true at once and
+/// false when the decision comes, or when the completion is dropped without one, so that nothing is held for ever.
+Decided Awaiting(std::function<void(bool waiting)> waiting, Decided done);
+
 /// What ember cores would be spent on.
 struct CoreTarget {
     CoreUse Use = CoreUse::Energy;
