@@ -1,14 +1,15 @@
 // A list that keeps its elements inside itself, for code that must not allocate.
 #pragma once
 
+#include "battle/support/errors.h"
+
 #include <algorithm>
 #include <array>
-#include <cassert>
 #include <cstddef>
 
 namespace Quenvarrith {
 
-/// The caller sees to it that `Capacity` is never exceeded.
+/// Adding beyond `Capacity`, or taking what is not there, throws `InvalidOperation` in every build.
 template <class T, std::size_t Capacity>
 class FixedList {
 public:
@@ -36,13 +37,15 @@ public:
     bool Contains(const T& item) const { return std::find(begin(), end(), item) != end(); }
 
     void Add(const T& item) {
-        assert(count < Capacity);
+        if (count == Capacity)
+            throw InvalidOperation("A fixed list is full.");
         items[count++] = item;
     }
 
     /// Removes and returns an element; the others keep their order.
     T Take(std::size_t index) {
-        assert(index < count);
+        if (index >= count)
+            throw InvalidOperation("A fixed list has no such element.");
         const T item = items[index];
         std::copy(begin() + index + 1, end(), begin() + index);
         --count;

@@ -23,17 +23,19 @@ bool exiting = false;
 /// A damaged area that covers this much of the window is drawn as the whole of it.
 constexpr float MostOfTheWindow = 0.75f;
 
-/// Holds what was drawn to the window, so that a frame need only draw again what has changed. Like a window, it is
-/// drawn to from its bottom left, and it only grows, so that reading back a corner leaves it as it is.
+/// Holds what was drawn to the window, so that a frame need only draw again what has changed. It takes the window's
+/// size, so that a window made smaller gives back what it no longer shows.
 struct WindowBuffer {
     GpuObject Framebuffer, ColorBuffer, DepthBuffer;
     int Width = 0, Height = 0;
     long long MadeInFrame = -1;
 
+    bool Holds(int width, int height) const { return Framebuffer.Exists() && width <= Width && height <= Height; }
+
     void Fit(int width, int height) {
-        if (Framebuffer.Exists() && width <= Width && height <= Height)
+        if (Framebuffer.Exists() && width == Width && height == Height)
             return;
-        Width = std::max(width, Width), Height = std::max(height, Height);
+        Width = width, Height = height;
         glBindFramebuffer(GL_FRAMEBUFFER, Framebuffer.Create(GpuObject::Kind::Framebuffer));
         Attach(ColorBuffer, GL_COLOR_ATTACHMENT0, GL_RGB8);
         Attach(DepthBuffer, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24);
@@ -186,8 +188,17 @@ Image ReadPixels(int width, int height) {
     return image;
 }
 
+Vec2 WindowPicture() {
+    const WindowBuffer& buffer = TheWindowBuffer();
+    return {buffer.Width, buffer.Height};
+}
+
 Image Screenshot(int width, int height) {
-    BindWindow(width, height);
+    // Like a window, the picture is read from its bottom left, and reading a corner of it leaves it whole.
+    if (const WindowBuffer& buffer = TheWindowBuffer(); buffer.Holds(width, height))
+        glBindFramebuffer(GL_FRAMEBUFFER, buffer.Framebuffer.Id());
+    else
+        BindWindow(width, height);
     Image image = ReadPixels(width, height);
     for (std::size_t alpha = 3; alpha < image.Bytes.size(); alpha += Image::Channels)
         image.Bytes[alpha] = 255;

@@ -42,6 +42,8 @@ void BindWindow(int width, int height);
 Rect WindowArea(int width, int height);
 /// Copies the lasting picture to the window, ahead of a swap.
 void PresentWindow(int width, int height);
+/// The lasting picture's size in pixels, which is the window's when it was last bound.
+Vec2 WindowPicture();
 /// Clears the colour and the depth of whatever is bound.
 void Clear(Color color);
 /// The bottom left of whatever is bound, with its alpha still premultiplied.

@@ -17,16 +17,18 @@ struct CountedInFlight {
     ~CountedInFlight() { --inFlight; }
 };
 
+constexpr char FirstPrintable = ' ', LastPrintable = '~';
+
 // A line break in a value, such as a token from a hostile server, would start a header of its own.
-bool BreaksLine(const std::pair<std::string, std::string>& header) {
-    return std::any_of(header.second.begin(), header.second.end(), [](unsigned char letter) { return letter < ' '; });
+bool IsFaulty(const std::pair<std::string, std::string>& header) {
+    return !IsHeaderValue(header.second);
 }
 
 std::optional<std::string> FaultOf(const Request& request) {
     if (!Url::Parse(request.Url))
         return "Not an http or https address";
-    if (std::any_of(request.Headers.begin(), request.Headers.end(), BreaksLine))
-        return "A header holds a control character";
+    if (std::any_of(request.Headers.begin(), request.Headers.end(), IsFaulty))
+        return "A header holds a control character or a letter beyond ASCII";
     return std::nullopt;
 }
 
@@ -40,10 +42,15 @@ Response JudgedByStatus(Response response) {
 
 } // namespace
 
+bool IsHeaderValue(std::string_view text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char letter) { return letter >= FirstPrintable && letter <= LastPrintable; });
+}
+
 Routine Post(Request request, Response& response) {
     if (const std::optional<std::string> fault = FaultOf(request)) {
         co_await Wait::Frame();
-        response = {.Error = *fault};
+        response = {.Result = Result::NotSent, .Error = *fault};
         co_return;
     }
 

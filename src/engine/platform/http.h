@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -21,6 +22,7 @@ struct Request {
 enum class Result {
     Success,         ///< An answer with a status from 200 to 299.
     ConnectionError, ///< No whole answer: unreachable, untrusted, cut off or too slow.
+    NotSent,         ///< The request itself is at fault and never left the device, so sending it again cannot help.
     StatusError,     ///< An answer with another status.
     DataError,       ///< An answer whose body could not be taken in.
 };
@@ -33,6 +35,9 @@ struct Response {
 
     bool Succeeded() const { return Result == Result::Success; }
 };
+
+/// Whether every platform sends the text as a header's value as it stands: printable ASCII and spaces.
+bool IsHeaderValue(std::string_view text);
 
 /// Awaited, it fills `response` in a later frame; stopping the routine abandons the request.
 ///     Http::Response response;

@@ -63,9 +63,11 @@ TEST(Http, TellsTheKindsOfAnswerApart) {
     EXPECT_EQ(moved.Status, 307);
 
     EXPECT_EQ(Fetch({serving.Address + "/garbled"}).Result, Result::DataError);
-    EXPECT_EQ(Fetch({serving.Address + "/echo", "", {{"X-Rules", "a\r\nHost: b"}}}).Result, Result::ConnectionError);
     EXPECT_EQ(Fetch({"http://127.0.0.1:1/"}).Result, Result::ConnectionError);
-    EXPECT_EQ(Fetch({"file:///etc/hostname"}).Result, Result::ConnectionError);
+    for (const char* value : {"a\r\nHost: b", "tab\there", "caf\xC3\xA9", "\x7F"})
+        EXPECT_EQ(Fetch({serving.Address + "/echo", "", {{"X-Rules", value}}}).Result, Result::NotSent) << value;
+    EXPECT_EQ(Fetch({"file:///etc/hostname"}).Result, Result::NotSent);
+    EXPECT_TRUE(Http::IsHeaderValue("Bearer A-z_0.9~+/= "));
 }
 
 TEST(Http, FramesGoOnWhileASilentServerTimesOut) {

@@ -231,6 +231,19 @@ TEST_F(DamageTest, ANewSizeOrClearColourDrawsAll) {
     EXPECT_EQ(PixelsApart(Gpu::Screenshot(Width, Height), DrawnWhole()), 0);
 }
 
+TEST_F(DamageTest, TheLastingPictureTakesTheWindowsSizeAndReadingACornerLeavesIt) {
+    DrawnWhole();
+    EXPECT_EQ(Gpu::WindowPicture(), Vec2(Width, Height));
+    OpenTestWindow(Width / 2, Height / 2);
+    StepAndDraw();
+    EXPECT_EQ(Gpu::WindowPicture(), Vec2(Width / 2, Height / 2)) << "It shrinks with the window.";
+
+    const Image drawn = Gpu::Screenshot(Width / 2, Height / 2);
+    Gpu::Screenshot(1, 1);
+    EXPECT_EQ(Gpu::WindowPicture(), Vec2(Width / 2, Height / 2));
+    EXPECT_EQ(PixelsApart(Gpu::Screenshot(Width / 2, Height / 2), drawn), 0);
+}
+
 TEST_F(DamageTest, AScenePicturedInAnElementDrawsOnlyThatElementUnlessACameraFillsTheWindow) {
     Scene filmed(Scene::Clock::Real);
     Camera& camera = filmed.Root().Add<Camera>(48, 48);

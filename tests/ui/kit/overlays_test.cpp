@@ -1,6 +1,7 @@
 #include "support/client/kit_test.h"
 
 #include "engine/platform/settings_store.h"
+#include "support/client/frames.h"
 #include "ui/kit/overlays/core_offer.h"
 #include "ui/kit/overlays/gear_users.h"
 #include "ui/kit/overlays/scales_progress.h"
@@ -72,6 +73,21 @@ TEST_F(Overlays, EnergyIsRefilledFromItsTip) {
     CoreOffer::Ask({});
     EXPECT_TRUE(Find("core-short"));
     EXPECT_FALSE(Find("core-spend")->IsEnabled());
+}
+
+TEST_F(Overlays, ASpendFollowsUpEvenWhenItsButtonHasGone) {
+    GameData::Tick();
+    progress.Energy = 1;
+    progress.EmberCores = 25;
+    int followUps = 0;
+    const ButtonRef button = Show(CoreOffer::Button({.Use = CoreUse::Energy}, [&] { ++followUps; }));
+    Tap("core-button");
+    button->Remove(); // As when the page is drawn anew under the confirmation.
+    RunFrame();
+    ASSERT_FALSE(button);
+    Tap("core-spend");
+    EXPECT_EQ(progress.EmberCores, 5);
+    EXPECT_EQ(followUps, 1);
 }
 
 TEST_F(Overlays, ARefusedRestockIsNoPurchase) {

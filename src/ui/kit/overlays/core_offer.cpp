@@ -41,27 +41,17 @@ GameData::Decided OnSpent(Action done) {
     };
 }
 
-/// `ask` is handed a `done` that lapses with the button, since the confirmation and the server may outlast the page.
-ButtonRef PricedButton(std::string_view classes, int cost, std::string word, std::function<void(Action)> ask,
-                       Action done) {
-    const ElementRef icon = Icon("cores", "icon core-button-icon");
-    const Action guarded = done ? Action(icon->Guard(std::move(done))) : Action();
-    return AddClasses(
-        Btn("btn core-button", [ask = std::move(ask), guarded] { ask(guarded); },
-            {icon, Text(std::to_string(cost), "core-button-cost"), Text(std::move(word), "core-button-text")}),
-        classes);
+ButtonRef PricedButton(std::string_view classes, int cost, std::string word, Action ask) {
+    return AddClasses(Btn("btn core-button", std::move(ask),
+                          {Icon("cores", "icon core-button-icon"), Text(std::to_string(cost), "core-button-cost"),
+                           Text(std::move(word), "core-button-text")}),
+                      classes);
 }
 
 void AskForNewStock(Action done, const std::function<void(bool)>& waiting) {
     Confirm(UiText::ShopCoresTitle, UiText::ShopCoresGives, Cores::ShopRefresh,
             [spent = OnSpent(std::move(done)), waiting] {
-                if (waiting)
-                    waiting(true);
-                GameData::RefreshShopWithCores([spent, waiting](bool ok) {
-                    if (waiting)
-                        waiting(false);
-                    spent(ok);
-                });
+                GameData::RefreshShopWithCores(waiting ? GameData::Awaiting(waiting, spent) : spent);
             });
 }
 
@@ -70,13 +60,13 @@ void AskForNewStock(Action done, const std::function<void(bool)>& waiting) {
 ButtonRef Button(const GameData::CoreTarget& target, Action done, std::string_view classes) {
     if (!target.Needed())
         return nullptr;
-    const auto ask = [target](Action then) { Ask(target, std::move(then)); };
-    return PricedButton(classes, target.Cost(), UiText::CoreButton(target.Use), ask, std::move(done));
+    return PricedButton(classes, target.Cost(), UiText::CoreButton(target.Use),
+                        [target, done = std::move(done)] { Ask(target, done); });
 }
 
 ButtonRef ShopRefresh(Action done, std::function<void(bool waiting)> waiting) {
-    const auto ask = [waiting = std::move(waiting)](Action then) { AskForNewStock(std::move(then), waiting); };
-    return PricedButton("core-button-bar", Cores::ShopRefresh, UiText::ShopCoresButton, ask, std::move(done));
+    return PricedButton("core-button-bar", Cores::ShopRefresh, UiText::ShopCoresButton,
+                        [done = std::move(done), waiting = std::move(waiting)] { AskForNewStock(done, waiting); });
 }
 
 void Ask(const GameData::CoreTarget& target, Action done) {

@@ -1,4 +1,5 @@
-// Offers to lift a limit for ember cores. `done` runs after a spend that went through.
+// Offers to lift a limit for ember cores. `done` runs after a spend that went through, even when the button has gone
+// by then, as when the page was drawn anew under the confirmation: a `done` that draws on its page guards that itself.
 #pragma once
 
 #include "ui/kit/buttons.h"
@@ -6,10 +7,9 @@
 
 namespace Quenvarrith::CoreOffer {
 
-/// Null when spending would not help. `done` is skipped if the button has gone by then.
+/// Null when spending would not help.
 ButtonRef Button(const GameData::CoreTarget& target, Ui::Action done, std::string_view classes = {});
-/// The shop's new stock. `done` is skipped if the button has gone by then; `waiting` hears true when the request
-/// leaves and false when it is answered, even after the button has gone.
+/// The shop's new stock. `waiting` hears true when the request leaves and false when it is over (`GameData::Awaiting`).
 ButtonRef ShopRefresh(Ui::Action done, std::function<void(bool waiting)> waiting = {});
 
 /// Opens the confirmation at once.

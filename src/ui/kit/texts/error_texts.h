@@ -1,4 +1,5 @@
-// What players read when the server refuses or cannot be reached. They never see an error's key.
+// What players read when the server refuses or cannot be reached, or the device cannot keep the progress. They never
+// see an error's key.
 #pragma once
 
 #include "ui/kit/texts/subjects.h"
@@ -15,6 +16,7 @@ inline constexpr const char* ConnectFailedDetail =
     "Check your internet connection and try again. Your progress is kept safely on the server.";
 inline constexpr const char* Outdated = "A NEW VERSION IS OUT";
 std::string OutdatedDetail();
+inline constexpr const char* ProgressNotSaved = "Your progress could not be saved on this device.";
 
 // An unknown or empty key gives a message about the connection.
 std::string LoginError(std::string_view key);

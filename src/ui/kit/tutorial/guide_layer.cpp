@@ -215,9 +215,13 @@ void SkipAll() {
     guide.afterLines = {};
     guide.talking = false;
     Advance(Done);
+    if (App().InBattle())
+        return;
     const ElementRef page = App().CurrentScreen();
-    if (!App().InBattle() && (!page || !page->HasClass("home")))
+    if (!page || !page->HasClass("home"))
         App().ShowHome();
+    else
+        App().Redraw(); // The starter supplies may have come, and the top bar is to show them.
 }
 
 void Ask(bool asking) {
@@ -226,7 +230,7 @@ void Ask(bool asking) {
 }
 
 SkipRow WantedSkipRow() {
-    if (GameData::Progress().TutorialStep >= Done)
+    if (!Running())
         return FollowingUp() ? SkipRow::NotNow : SkipRow::Empty;
     return guide.askingSkip ? SkipRow::Asking : SkipRow::Offer;
 }

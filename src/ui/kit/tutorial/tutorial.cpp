@@ -46,6 +46,11 @@ PlayerProgress& Progress() {
     return GameData::Progress();
 }
 
+/// No step of ours lies past the closing lines, so such a step, which the rules will not move back, counts as done.
+bool IsFinished(int step) {
+    return step > Wrap;
+}
+
 /// A fresh progress starts the guide from the beginning; only `begun` belongs to the launch.
 void Forget() {
     steps = Steps{.begun = steps.begun};
@@ -275,7 +280,7 @@ void Look() {
     if (WindowOpen())
         return Hide();
     const int step = Progress().TutorialStep;
-    if (step >= Done)
+    if (IsFinished(step))
         return steps.guidingUpgrade ? UpgradeGuide() : Introductions();
     switch (step) {
     case Opening: return OpeningStep();
@@ -283,7 +288,7 @@ void Look() {
     case Summon: return SummonStep();
     case Wrap: return WrapStep();
     default:
-        // Older progress stopped at steps that no longer exist; the rules refuse going back.
+        // Older progress stopped at steps 1 to 3, which no longer exist.
         return Advance(Daily);
     }
 }
@@ -304,7 +309,7 @@ void Begin() {
 }
 
 bool Running() {
-    return GameData::Progress().TutorialStep < PlayerProgress::TutorialDone;
+    return !IsFinished(GameData::Progress().TutorialStep);
 }
 
 void Advance(int step) {

@@ -30,7 +30,7 @@ extern const FighterIds OpeningFoes;
 void Start(GameApp& app, ElementRef root);
 /// Nothing is shown before the first page is.
 void Begin();
-/// The player has not finished or skipped the first steps.
+/// The player has not finished or skipped the first steps. A step past the closing lines counts as finished.
 bool Running();
 /// Moves the progress on to the step; the rules refuse a step that is not ahead.
 void Advance(int step);

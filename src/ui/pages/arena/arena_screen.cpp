@@ -153,8 +153,7 @@ private:
             coreShown = wanted;
             coreSlot->Clear();
             if (wanted)
-                coreSlot->Add(CoreOffer::Button(
-                    {.Use = *wanted}, [this] { Tick(); }, "arena-core"));
+                coreSlot->Add(CoreOffer::Button({.Use = *wanted}, root->Guard([this] { Tick(); }), "arena-core"));
         }
 
         // Another ask before the answer would draw the opponents anew for nothing, and pile up on a slow server.

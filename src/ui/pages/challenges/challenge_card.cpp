@@ -105,9 +105,9 @@ private:
             return Foot({RewardsButton("btn btn-blue challenge-go challenge-go-pair"),
                          Ui::Btn(UiText::ChallengePlay, "btn btn-primary challenge-go challenge-go-pair challenge-play",
                                  [this] { app.ShowChallengeTiers(challenge); })});
-        const ButtonRef cores = CoreOffer::Button(
-            {.Use = CoreUse::Challenge, .Id = challenge.Id}, [this] { Refresh(); },
-            "challenge-go challenge-go-pair core-button-big");
+        const ButtonRef cores =
+            CoreOffer::Button({.Use = CoreUse::Challenge, .Id = challenge.Id}, card->Guard([this] { Refresh(); }),
+                              "challenge-go challenge-go-pair core-button-big");
         if (!cores)
             return Foot({RewardsButton("btn btn-blue challenge-go")});
         return Foot({RewardsButton("btn btn-blue challenge-go challenge-go-pair"), cores});

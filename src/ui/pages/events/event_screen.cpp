@@ -68,7 +68,7 @@ private:
             .Reset =
                 [this] {
                     return CoreOffer::Button(
-                        {.Use = CoreUse::Event, .Id = item.Id}, [this] { app.Redraw(); },
+                        {.Use = CoreUse::Event, .Id = item.Id}, [&app = app] { app.Redraw(); },
                         "challenge-go core-button-big core-button-full");
                 },
             .Rule = showcase && !stage.AnySquad && UiText::ShowcaseOpen(&item)

@@ -145,8 +145,11 @@ private:
                    LevelNoticeMs);
             Sound::Play("playerlevel");
         }
-        if (seen != level)
+        // Kept at once, so that a player who quits now is not told again.
+        if (seen != level) {
             SettingsStore::SetInt(SeenLevelKey, level);
+            SettingsStore::Save();
+        }
     }
 
     /// The notice's time runs only while the guide is silent, as the guide's speech box covers it.

@@ -22,7 +22,8 @@ constexpr std::string_view SuppliesTab = "supplies", BlitzTab = "blitz", RaidTab
 constexpr std::array Tabs = {SuppliesTab, BlitzTab, RaidTab, ArenaTab, StoreTab};
 constexpr int WatchCheckoutMs = 4000;
 
-/// A new stock is on its way. Until it comes, the old stock may not be bought nor paid for again; it outlives a page.
+/// A new stock is on its way. Until it comes, the old stock may not be bought nor paid for again; it outlives a page,
+/// and ends with its request however that ends (`GameData::Awaiting`).
 bool restocking = false;
 
 bool StockEmpty() {
@@ -190,7 +191,7 @@ private:
         const bool open = !StockEmpty() && !restocking;
         const ButtonRef gold = Ui::Btn(UiText::RefreshShop(cost), "btn btn-small", [this] { Restock(); });
         gold->SetEnabled(open && progress.Gold >= cost);
-        const ButtonRef cores = CoreOffer::ShopRefresh(Redraw(), Restocking());
+        const ButtonRef cores = CoreOffer::ShopRefresh(list->Guard([this] { Refresh(); }), Restocking());
         cores->SetEnabled(open);
         refresh->Refill({renewNote, gold, cores});
     }
@@ -198,17 +199,14 @@ private:
     void Restock() {
         if (restocking)
             return;
-        const std::function<void(bool)> waiting = Restocking();
-        waiting(true);
-        GameData::RefreshShop([waiting](bool ok) {
+        GameData::RefreshShop(GameData::Awaiting(Restocking(), [](bool ok) {
             if (ok)
                 Sound::Play("buy");
-            waiting(false);
-        });
+        }));
     }
 
-    /// Holds the stock and the new-stock buttons while a new stock is asked for; it may hear the answer after the
-    /// page has gone.
+    /// Holds the stock and the new-stock buttons while a new stock is asked for; it may hear the end after the page
+    /// has gone.
     std::function<void(bool)> Restocking() {
         return [redraw = list->Guard([this] { Refresh(); })](bool waiting) {
             restocking = waiting;

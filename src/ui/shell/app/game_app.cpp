@@ -11,6 +11,7 @@
 #include "ui/kit/texts/ui_text.h"
 #include "ui/kit/tutorial/tutorial.h"
 #include "ui/kit/ui.h"
+#include "ui/kit/widgets/toast.h"
 #include "ui/pages/account/welcome_screen.h"
 #include "ui/shell/app/page_history.h"
 #include "ui/shell/services/game_data.h"
@@ -31,6 +32,7 @@ constexpr Vec2 LeastPhoneRoom{850, GameApp::PhoneHeight};
 constexpr Color Background{0.04f, 0.05f, 0.1f};
 /// The splash's bar waits here for the server.
 constexpr float AlmostLoaded = 0.97f;
+constexpr int NoticeMs = 3500;
 
 StyleSheet LoadTheme() {
     StyleSheet theme = StyleSheet::Load("UI/Theme");
@@ -77,6 +79,7 @@ GameApp::GameApp()
     subscriptions.push_back(FrameLoop::On(FrameLoop::Phase::Update, [this] { Update(); }));
     subscriptions.push_back(FrameLoop::On(FrameLoop::Phase::EndOfFrame, [this] { closedBattles.clear(); }));
     subscriptions.push_back(ServerLink::WentOutdated().Connect([this] { ShowOutdated(); }));
+    subscriptions.push_back(GameData::ProgressNotSaved().Connect([this] { TellNotSaved(); }));
     subscriptions.push_back(Device::Paused().Connect([this](bool paused) {
         if (paused && battle && !LaunchOptions::Has("noPause"))
             battle->Pause();
@@ -208,6 +211,13 @@ void GameApp::ShowOutdated() {
     DropSplash();
     outdated = true;
     Show(nullptr);
+}
+
+void GameApp::TellNotSaved() {
+    if (!notice)
+        notice = panel->Root()->Add(Make<Toast>(NoticeMs));
+    notice->BringToFront();
+    notice->Say(UiText::ProgressNotSaved);
 }
 
 } // namespace Quenvarrith

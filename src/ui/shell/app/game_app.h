@@ -18,6 +18,7 @@ class BattleView;
 class PageHistory;
 class Panel;
 class Splash;
+class Toast;
 struct BattleSetup;
 struct Challenge;
 struct DailyChallenge;
@@ -154,6 +155,7 @@ private:
     void ShowSplash();
     void DropSplash();
     void ShowOutdated();
+    void TellNotSaved();
 
     void Page(std::string key, Action show);
     void CloseBattle();
@@ -176,6 +178,8 @@ private:
     ElementRef root;
     std::unique_ptr<PageHistory> history;
     Weak<Splash> splash;
+    /// Beside the pages rather than on one, so that the page drawn after a change does not take it away.
+    Weak<Toast> notice;
     float renderScale = 1;
     std::unique_ptr<BattleView> battle;
     /// A battle is often closed from inside its own callbacks, so it is destroyed only when the frame ends.

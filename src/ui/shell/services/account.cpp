@@ -29,8 +29,13 @@ bool HasToken() {
     return !SettingsStore::GetString(TokenKey).empty();
 }
 
+/// A token that no header can carry would never leave the device, and so could never be refused either.
+bool CanSign(const std::string& token) {
+    return Http::IsHeaderValue(token);
+}
+
 void StoreToken(std::string token) {
-    if (token.empty())
+    if (token.empty() || !CanSign(token))
         return;
     SettingsStore::SetString(TokenKey, std::move(token));
     SettingsStore::Save();
@@ -74,9 +79,12 @@ Routine Connecting(ConnectCallback done) {
             if (!HasToken())
                 co_return done(std::nullopt, ConnectError(response));
         }
-        co_await PostSync(response);
-        if (response.Status != TokenRefused)
-            co_return FinishConnecting(response, done);
+        // A stored token that cannot sign a request goes as a refused one does.
+        if (CanSign(SettingsStore::GetString(TokenKey))) {
+            co_await PostSync(response);
+            if (response.Status != TokenRefused)
+                co_return FinishConnecting(response, done);
+        }
         SettingsStore::Delete(TokenKey);
     }
     done(std::nullopt, "The server did not accept this device's account.");
@@ -96,7 +104,9 @@ Routine CheckingCode(Body body, std::function<void(const LoginReply&)> done) {
     body.emplace_back("accept", Flag(accepting));
     Http::Response response;
     co_await PostBody("/api/email/verify", body, Signing::Signed, response);
-    const LoginReply reply = Read<LoginReply>(TextOf(response)).value_or(LoginReply{.Error = std::string(NoAnswer)});
+    LoginReply reply = Read<LoginReply>(TextOf(response)).value_or(LoginReply{.Error = std::string(NoAnswer)});
+    if (reply.Ok && !CanSign(reply.Token))
+        reply = {.Error = std::string(NoAnswer)};
     if (reply.Ok) {
         email = reply.Email;
         StoreToken(reply.Token);

@@ -21,6 +21,8 @@ namespace {
 const Quenvarrith::Campaign* selected = nullptr;
 /// Set when the stored progress should be read again at its next use.
 bool progressIsStale = false;
+/// The player has been told that the progress is not kept, and a save has not succeeded since.
+bool toldNotSaved = false;
 
 std::string DataPath(const std::string& name) {
     return "Data/" + name + ".json";
@@ -75,7 +77,11 @@ void SaveProgress() {
     if (LaunchOptions::Has("testProgress"))
         return;
     SettingsStore::SetString(ProgressKey(), Progress().ToJson());
-    SettingsStore::Save();
+    // The store keeps it in memory, so the next change tries to write it again.
+    if (SettingsStore::Save())
+        toldNotSaved = false;
+    else if (!std::exchange(toldNotSaved, true))
+        ProgressNotSaved().Emit();
 }
 
 void AdoptAnswer(const std::optional<ServerLink::Reply>& reply) {
@@ -217,6 +223,11 @@ void ResetProgress() {
 }
 
 Signal<>& ProgressWasReset() {
+    static Signal<> signal;
+    return signal;
+}
+
+Signal<>& ProgressNotSaved() {
     static Signal<> signal;
     return signal;
 }

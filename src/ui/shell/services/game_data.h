@@ -24,6 +24,10 @@ using FighterPower = std::function<int(const CharacterDefinition&)>;
 /// Hears whether an action that the server decides has succeeded. Offline it is called before the operation returns.
 using Decided = std::function<void(bool ok)>;
 
+/// Wraps `done` for a caller that holds something back while the action is decided: `waiting` hears true at once and
+/// false when the decision comes, or when the completion is dropped without one, so that nothing is held for ever.
+Decided Awaiting(std::function<void(bool waiting)> waiting, Decided done);
+
 /// What ember cores would be spent on.
 struct CoreTarget {
     CoreUse Use = CoreUse::Energy;
@@ -83,6 +87,8 @@ void Adopt(const std::string& progressText, std::int64_t serverTicks);
 /// Starts a new game and forgets the last squads.
 void ResetProgress();
 Signal<>& ProgressWasReset();
+/// Offline, the progress could not be written to the device. Raised once; after a save that succeeds, once again.
+Signal<>& ProgressNotSaved();
 
 /// Not an action: online the server starts arena fights, and this gives false.
 bool StartLocalArenaFight(const ArenaFight& fight);

@@ -7,6 +7,23 @@
 namespace Quenvarrith::GameData {
 namespace {
 
+/// Shared by the copies of one completion: the first decision ends the wait, and so does the last copy's end.
+class Pending {
+public:
+    explicit Pending(std::function<void(bool)> waiting) : waiting(std::move(waiting)) { this->waiting(true); }
+    Pending(const Pending&) = delete;
+    ~Pending() { End(); }
+
+    void End() {
+        if (std::exchange(open, false))
+            waiting(false);
+    }
+
+private:
+    std::function<void(bool)> waiting;
+    bool open = true;
+};
+
 ActionResult Complete(const char* kind, bool won, const FighterIds& squad, const Moves& moves) {
     return Do({.Kind = kind, .Won = won, .Squad = squad, .Moves = moves});
 }
@@ -23,6 +40,15 @@ void Summoning(const char* kind, std::function<void(const ActionResult&)> done) 
 }
 
 } // namespace
+
+Decided Awaiting(std::function<void(bool)> waiting, Decided done) {
+    const auto pending = std::make_shared<Pending>(std::move(waiting));
+    return [pending, done = std::move(done)](bool ok) {
+        pending->End();
+        if (done)
+            done(ok);
+    };
+}
 
 bool Upgrade(const CharacterDefinition& fighter, UpgradeKind kind, int abilityIndex) {
     return Do({.Kind = Actions::Upgrade, .Id = fighter.Id, .Number = static_cast<int>(kind), .Index = abilityIndex}).Ok;

@@ -16,6 +16,7 @@ struct Queued {
 /// The action in flight stays at the front until it is answered.
 std::deque<Queued> queue;
 
+/// A request that never left the device would fail the same way again.
 bool IsWorthRetrying(const Http::Response& response) {
     return response.Result == Http::Result::ConnectionError || response.Status >= FirstServerFault;
 }

@@ -104,7 +104,8 @@ Routine Post(Http::Request request, Http::Response& response) {
         co_await Http::Post(std::move(request), response);
     } else {
         co_await Wait::Frame();
-        response = {.Error =
+        response = {.Result = Http::Result::NotSent,
+                    .Error =
                         "The server's address must begin with https://; plain http is for the local network only."};
     }
 }

@@ -92,6 +92,7 @@ RoutineHandle Start(Routine routine);
 // The queue of actions, which lives in memory only.
 
 /// Posts actions one at a time and in order, each until the server gives an answer other than a fault of its own.
+/// An action whose request cannot leave the device is dropped at once.
 void Send(GameAction action, ReplyCallback done);
 /// An action is queued or in flight.
 bool Busy();

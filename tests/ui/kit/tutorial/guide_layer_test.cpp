@@ -128,6 +128,19 @@ TEST(GuideLayer, SkippingInTheOpeningBattleEndsTheTutorialAndKeepsTheBattle) {
     EXPECT_FALSE(client.Find(UiText::TutorialSkip));
 }
 
+TEST(GuideLayer, SkippingOnTheHubShowsTheStarterSuppliesInTheTopBar) {
+    TestClient client("-startScreen home");
+    ASSERT_TRUE(RunUntil([&] { return GuideTalking(client); }, 5));
+    ASSERT_EQ(GameData::Progress().Gold, 0);
+    const std::string before = client.Text(client.Find(".home-top"));
+    client.Tap(UiText::TutorialSkip);
+    client.Tap(UiText::TutorialSkipYes);
+    RunFor(0.5);
+    EXPECT_EQ(GameData::Progress().TutorialStep, Tutorial::Done);
+    ASSERT_GT(GameData::Progress().Gold, 0) << "The starter supplies came.";
+    EXPECT_NE(client.Text(client.Find(".home-top")), before);
+}
+
 TEST(GuideLayer, SkippingDuringSpeechEndsItAndShowsHome) {
     TestClient client("-startScreen roster", DailyStep());
     ASSERT_TRUE(RunUntil([&] { return GuideTalking(client); }, 5));

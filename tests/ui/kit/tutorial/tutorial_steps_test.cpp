@@ -66,6 +66,16 @@ TEST_P(StepsThatPass, AtTheFirstLook) {
     }
 }
 
+TEST(TutorialSteps, AStepPastTheClosingLinesCountsAsFinishedAndIsLeftAsItIs) {
+    TestClient client("-startScreen nowhere", AtStep(42));
+    EXPECT_FALSE(Tutorial::Running());
+    EXPECT_TRUE(client.Find("#tut-login-claim")) << "The login calendar opens at start.";
+    client.App().ShowHome();
+    EXPECT_TRUE(client.WaitFor("#update-notes")) << "The release notes show.";
+    RunFor(1);
+    EXPECT_EQ(Step(), 42);
+}
+
 TEST(TutorialSteps, ASummonMovesTheSummonStepOn) {
     TestClient client("", AtStep(Tutorial::Summon, 12, true));
     EXPECT_THAT(HearOut(client), ElementsAreArray(std::vector<std::string>(UiText::TutorialSummonIntro.begin(),

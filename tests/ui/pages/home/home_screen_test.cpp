@@ -104,6 +104,8 @@ TEST(HomeScreen, AnnouncesNewLevelsOnceWithTheirGifts) {
     const std::string notice = client.Text(client.WaitFor(".home-level-up"));
     EXPECT_THAT(notice, HasSubstr("4 summon stones"));
     EXPECT_THAT(notice, HasSubstr("9 energy"));
+    SettingsStore::Reload();
+    EXPECT_EQ(SettingsStore::GetInt("seenPlayerLevel"), 5) << "Stored at once, as the next process will read it.";
 
     client.App().Redraw();
     client.Settle();

@@ -10,19 +10,36 @@
 #include "engine/toolkit/scroll_view.h"
 #include "support/client/frames.h"
 #include "support/client/gallery.h"
+#include "support/client/sample_collection.h"
 #include "support/client/test_server.h"
 #include "support/engine/test_input.h"
 #include "support/engine/test_window.h"
 #include "ui/kit/battle_result.h"
+#include "ui/kit/texts/ui_text.h"
 #include "ui/shell/services/game_data.h"
 
 #include <gmock/gmock.h>
+
+#include <fstream>
 
 namespace Quenvarrith {
 namespace {
 
 using namespace Testing;
+using testing::ElementsAre;
 using testing::HasSubstr;
+
+/// Puts a file where the settings' folder goes, which nobody can write into, not even root; or takes it away.
+void RefuseWrites(const TestDevice& device, bool refuse) {
+    const std::filesystem::path folder = device.Settings.File().parent_path();
+    std::filesystem::remove_all(folder);
+    if (refuse)
+        std::ofstream(folder) << "not a folder";
+}
+
+bool Favor(bool on) {
+    return GameData::SetFavorite(*GameData::Roster().Find("kaze"), on);
+}
 
 void ReturnTo(TestServer& server, ServerAnswer firstSync) {
     server.SignInDevice();
@@ -40,6 +57,14 @@ const Gallery gallery = {
     {"start-outdated", "", nullptr, [](TestServer& server) { ReturnTo(server, {409}); }},
     {"auto-win", "-testProgress -noUpdateNotes -startScreen home",
      [](TestClient& client) { client.App().AutoWinMission(5, 3); }},
+    {.Name = "not-saved",
+     .Options = "-noTutorial -noUpdateNotes -startScreen home",
+     .Then =
+         [](TestClient& client) {
+             RefuseWrites(client, true);
+             Favor(true);
+         },
+     .SettleSeconds = 1},
 };
 
 TEST(GameApp, TheSplashGivesWayToHomeAndThenTheLoopRests) {
@@ -149,6 +174,32 @@ TEST(GameApp, TheBackKeyOfAndroidGoesBackOrPausesABattle) {
     client.Tap("KEEP FIGHTING");
     Device::Paused().Emit(true);
     EXPECT_TRUE(client.Find("#battle-paused"));
+}
+
+TEST(GameApp, AProgressThatCannotBeSavedIsToldOnceUntilASaveSucceeds) {
+    TestClient client("-noTutorial -noUpdateNotes -startScreen roster");
+    RefuseWrites(client, true);
+    ASSERT_TRUE(Favor(true));
+    client.App().Redraw();
+    EXPECT_THAT(TextsOf(client, ".squad-toast"), ElementsAre(UiText::ProgressNotSaved)) << "The new page keeps it.";
+    EXPECT_THAT(client.Log, HasSubstr("could not be saved"));
+    RunFor(4);
+    EXPECT_FALSE(client.Shows(UiText::ProgressNotSaved));
+
+    ASSERT_TRUE(Favor(false));
+    RunFor(0.1);
+    EXPECT_FALSE(client.Shows(UiText::ProgressNotSaved)) << "Told once is enough.";
+
+    RefuseWrites(client, false);
+    ASSERT_TRUE(Favor(true));
+    SettingsStore::Reload();
+    GameData::ReloadProgress();
+    EXPECT_TRUE(GameData::Progress().For("kaze").Favorite) << "The next change kept it.";
+
+    RefuseWrites(client, true);
+    ASSERT_TRUE(Favor(false));
+    RunFor(0.1);
+    EXPECT_TRUE(client.Shows(UiText::ProgressNotSaved)) << "After a save that succeeded, a failure is told again.";
 }
 
 TEST(GameApp, AnAutoWinCountsItsWins) {

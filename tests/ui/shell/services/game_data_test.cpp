@@ -48,6 +48,29 @@ TEST(GameData, ARefusedActionIsNotSaved) {
     EXPECT_FALSE(SettingsStore::Has("progress"));
 }
 
+TEST(GameData, AWaitEndsWithItsDecisionOrWithTheLastCopyOfAnUndecidedCompletion) {
+    std::vector<bool> heard;
+    std::vector<bool> decided;
+    const auto listen = [&](bool waiting) { heard.push_back(waiting); };
+    {
+        const GameData::Decided done = GameData::Awaiting(listen, [&](bool ok) { decided.push_back(ok); });
+        const GameData::Decided copy = done;
+        EXPECT_THAT(heard, ElementsAre(true));
+        copy(false);
+    }
+    EXPECT_THAT(heard, ElementsAre(true, false));
+    EXPECT_THAT(decided, ElementsAre(false));
+
+    heard.clear();
+    std::optional<GameData::Decided> lost = GameData::Awaiting(listen, [&](bool ok) { decided.push_back(ok); });
+    std::optional<GameData::Decided> copy = lost;
+    lost.reset();
+    EXPECT_THAT(heard, ElementsAre(true)) << "A copy still holds it.";
+    copy.reset();
+    EXPECT_THAT(heard, ElementsAre(true, false));
+    EXPECT_THAT(decided, ElementsAre(false)) << "A dropped completion decides nothing.";
+}
+
 TEST(GameData, AnUnreadableSaveIsKeptBeforeANewGameOverwritesIt) {
     const TestDevice device("-testSave");
     SettingsStore::SetString("progress-test", R"({"Gold":"plenty"})");

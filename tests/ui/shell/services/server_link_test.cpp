@@ -98,6 +98,42 @@ TEST_F(ServerLinkTest, ARefusedTokenIsReplacedOnce) {
     EXPECT_THAT(device.Log, testing::Not(HasSubstr("token-")));
 }
 
+TEST_F(ServerLinkTest, ATokenThatNoHeaderCanCarryIsNeverKept) {
+    ServerLink::SetAccepting(true);
+    server.FailNext("/api/guest", {200, R"({"token":"a\r\nX-Evil: 1"})"});
+    EXPECT_FALSE(std::get<0>(Connect()));
+    EXPECT_FALSE(SettingsStore::Has("account-token"));
+
+    // One kept from before goes as a refused one does, and the device starts over as a guest.
+    for (const char* kept : {"line\nbreak", "caf\xC3\xA9"}) {
+        SettingsStore::SetString("account-token", kept);
+        ServerLink::SetAccepting(false);
+        EXPECT_EQ(std::get<1>(Connect()), "welcome") << kept;
+        EXPECT_FALSE(SettingsStore::Has("account-token"));
+    }
+    SettingsStore::SetString("account-token", "line\nbreak");
+    ServerLink::SetAccepting(true);
+    EXPECT_TRUE(std::get<0>(Connect()));
+    EXPECT_EQ(StoredToken(), "token-1");
+    EXPECT_EQ(server.BodiesAt("/api/sync").size(), 1u) << "Only the new token was sent.";
+
+    server.FailNext("/api/email/verify", {200, R"({"ok":true,"email":"a@b.c","token":"x\ty"})"});
+    EXPECT_EQ(CheckCode("123456", true).Error, "offline");
+    EXPECT_EQ(StoredToken(), "token-1");
+    EXPECT_EQ(ServerLink::Email(), "");
+}
+
+TEST_F(ServerLinkTest, AnActionThatCannotLeaveTheDeviceIsDroppedAtOnce) {
+    SignIn();
+    server.Received.clear();
+    SettingsStore::SetString("account-token", "a\nb");
+    const double start = Time::Real();
+    EXPECT_FALSE(Send());
+    EXPECT_LT(Time::Real() - start, ServerLink::RetrySeconds);
+    EXPECT_FALSE(ServerLink::Busy());
+    EXPECT_TRUE(server.Received.empty());
+}
+
 TEST_F(ServerLinkTest, AnOldVersionIsToldOnceAndNotByAccountRequests) {
     int told = 0;
     const Subscription listening = ServerLink::WentOutdated().Connect([&] { ++told; });
