@@ -1,14 +1,19 @@
 // The battle view's own rules, on small squads of plain fighters: who takes a turn, how a battle ends, and where its
 // popups rise.
+#include "battle/content/arena.h"
+#include "battle/growth/progression.h"
 #include "support/battle/bout.h"
 #include "support/client/test_client.h"
 #include "support/engine/captured_log.h"
 #include "ui/kit/texts/battle_texts.h"
 #include "ui/kit/ui.h"
+#include "ui/shell/services/game_data.h"
 #include "view/battle/battle_view.h"
 #include "view/battle/fight.h"
 
 #include <gmock/gmock.h>
+
+#include <map>
 
 namespace Quenvarrith::Testing {
 namespace {
@@ -70,6 +75,92 @@ TEST(BattleView, ABattleThatTheRulesCannotTakeOnEndsAsALossWithItsCard) {
         EXPECT_FALSE(client.Find(".battle-bottom")) << "No controls are offered for a battle that is over.";
         client.Tap("CONTINUE");
         EXPECT_EQ(calls.Exits, 1);
+    }
+}
+
+CharacterDefinition WithSpeed(int speed) {
+    CharacterDefinition fighter = Fighter();
+    fighter.Stats.Speed = speed;
+    return fighter;
+}
+
+TEST(BattleView, AutoTakesTheTurnThatItFindsOnAndGivesBackTheWaitThatItIsSwitchedOffIn) {
+    TestClient client(Home);
+    enum class Toggle { Never, DuringTheWait, DuringTheChoice };
+    const struct {
+        const char* Name;
+        bool AutoBefore;
+        Toggle Switch;
+        bool PlayerChooses;
+    } cases[] = {
+        {"left on", true, Toggle::Never, false},
+        {"switched off while the computer thinks", true, Toggle::DuringTheWait, true},
+        {"switched on while the player chooses", false, Toggle::DuringTheChoice, false},
+        {"left off", false, Toggle::Never, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Calls calls;
+        // The enemy is quicker, so that AUTO can be set before the player's first turn.
+        BattleView view(Ui::Root(), Squads({WithSpeed(100)}, {WithSpeed(300)}, calls));
+        const BattleEngine& engine = view.Current().Engine();
+        const Combatant& ours = engine.Side(0)[0];
+        ASSERT_NE(engine.Current(), &ours);
+        if (c.AutoBefore)
+            client.Tap("#tut-auto");
+        ASSERT_TRUE(RunUntil([&] { return engine.Current() == &ours; }, 10));
+        if (c.Switch == Toggle::DuringTheWait) {
+            ASSERT_FALSE(client.Find("#tut-ability-0")) << "The computer has not yet taken the turn.";
+            client.Tap("#tut-auto");
+        }
+        if (c.Switch == Toggle::DuringTheChoice) {
+            client.WaitFor("#tut-ability-0");
+            client.Tap("#tut-auto");
+        }
+        RunFor(1);
+        EXPECT_EQ(engine.Choices().empty(), c.PlayerChooses);
+        EXPECT_EQ(client.Find("#tut-ability-0") != nullptr, c.PlayerChooses);
+        EXPECT_EQ(engine.Current() == &ours, c.PlayerChooses);
+    }
+}
+
+std::vector<CharacterDefinition> FromTheRoster(int first) {
+    const Lineup all = GameData::AllFighters();
+    std::vector<CharacterDefinition> squad;
+    for (int i = first; i < first + MaxSquadSize; ++i)
+        squad.push_back(Progression::Apply(*all[i], Arena::ProgressAtLevel(40)));
+    return squad;
+}
+
+TEST(BattleView, TimeUpFinishesOnceAndLeavesEveryFighterWhereAndAsItStands) {
+    // Two seconds end this battle while one fighter is away at its blow and another reels from it.
+    TestClient client(Home + " -battleTime 2");
+    Calls calls;
+    BattleView view(Ui::Root(), Squads(FromTheRoster(0), FromTheRoster(5), calls));
+    client.Tap("#tut-auto");
+    const ElementRef title = client.Find(".battle-hud")->Find("result-title");
+    ASSERT_TRUE(RunUntil([&] { return title->IsShown(); }, 10));
+    EXPECT_EQ(client.Text(title), std::string(UiText::TimeUp) + "\n");
+
+    // Those away at their blow keep its pose; those who reel from one may fall back to guard by themselves.
+    const auto poseOf = [](const UnitView& unit) { return std::string(unit.Animated->Moves().Current()); };
+    std::vector<Vec3> places;
+    std::map<const UnitView*, std::string> away;
+    for (const UnitView& unit : view.Current().Field().Units) {
+        ASSERT_TRUE(unit.Animated) << unit.Fighter.Name();
+        places.push_back(unit.Pivot.Position());
+        if (glm::distance(unit.Pivot.Position(), unit.Home) > 1)
+            away[&unit] = poseOf(unit);
+    }
+    ASSERT_FALSE(away.empty()) << "The time ran out between blows.";
+
+    RunFor(2);
+    EXPECT_EQ(calls.Finished, 1);
+    for (const UnitView& unit : view.Current().Field().Units)
+        EXPECT_EQ(unit.Pivot.Position(), places[unit.Fighter.Index]) << unit.Fighter.Name();
+    for (const auto& [unit, pose] : away) {
+        EXPECT_NE(pose, Move::Idle);
+        EXPECT_EQ(poseOf(*unit), pose) << unit->Fighter.Name();
     }
 }
 

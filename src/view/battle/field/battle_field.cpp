@@ -83,10 +83,8 @@ void BattleField::Shake(float strength, float seconds) {
 void BattleField::Halt() {
     Routines.StopAll();
     Stage.Jolt(Vec2(0));
-    for (UnitView& unit : Units) {
+    for (UnitView& unit : Units)
         unit.StopMoving();
-        unit.Play(Move::Idle);
-    }
 }
 
 } // namespace Quenvarrith
