@@ -44,6 +44,8 @@ public:
 
 private:
     void StackPlates();
+    /// Over their fighters, and clear of one another.
+    void PlacePlates();
 
     BattleHud& hud;
     TurnMarker& turnMarker;

@@ -67,6 +67,15 @@ void FighterPlate::AddPipRow() {
         pipRow = plate->Add(PipRow("plate-grit", ShownState::MaxPips, "grit-pip " + kind + "-pip"));
 }
 
+Rect FighterPlate::Extent() const {
+    const Rect& own = plate->Layout();
+    Rect room{0, 0, own.Width, own.Height};
+    for (int i = 0; i < plate->ChildCount(); ++i)
+        if (plate->Child(i)->IsDisplayed())
+            room = room.Union(plate->Child(i)->Layout());
+    return {room.X - own.Width / 2, room.Y - own.Height, room.Width, room.Height};
+}
+
 void FighterPlate::Refresh(const ShownState& shown, bool active) {
     const auto maxHealth = static_cast<float>(fighter.MaxHealth);
     plate->SetDisplayed(shown.Health > 0);
