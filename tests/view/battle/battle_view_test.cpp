@@ -2,6 +2,7 @@
 // popups rise.
 #include "battle/content/arena.h"
 #include "battle/growth/progression.h"
+#include "engine/toolkit/panel.h"
 #include "support/battle/bout.h"
 #include "support/client/test_client.h"
 #include "support/engine/captured_log.h"
@@ -161,6 +162,79 @@ TEST(BattleView, TimeUpFinishesOnceAndLeavesEveryFighterWhereAndAsItStands) {
     for (const auto& [unit, pose] : away) {
         EXPECT_NE(pose, Move::Idle);
         EXPECT_EQ(poseOf(*unit), pose) << unit->Fighter.Name();
+    }
+}
+
+TEST(BattleView, AFightersFreshPopupsStackUpwardFromOverItsPlateWhenThePlateIsInTheWay) {
+    TestClient client(Home);
+    const struct {
+        const char* Name;
+        std::vector<CharacterDefinition> Squad;
+        bool PlateInTheWay;
+    } cases[] = {
+        {"a model, whose plate stands over its head", FromTheRoster(0), false},
+        {"a capsule, whose plate is where the first would start", {Fighter(), Fighter()}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        BattleStage stage;
+        BattleHud hud(nullptr, [] {});
+        Ui::Root()->Add(hud.Root);
+        const BattleEngine engine(c.Squad, FromTheRoster(5), 1);
+        BattleField field(stage, hud, engine, "arena");
+        Popups popups(field, hud.PopupLayer);
+        const Combatant& target = engine.Side(0)[0];
+        const UnitView& unit = field.Of(target);
+        const auto centreAt = [&](float height) {
+            return *stage.Pinned(hud.PopupLayer, unit.Home + Axis::Up * height);
+        };
+        Panel& panel = *hud.Root->GetPanel();
+        panel.Layout();
+        field.Update();
+        panel.Layout();
+
+        // Three at once, and one for another fighter, which does not count.
+        popups.Add(target, "1");
+        popups.Add(engine.Side(0)[1], "OTHER");
+        popups.Add(target, "2!", "popup-crit");
+        popups.Add(target, "STUNNED", "popup-info");
+        panel.Layout();
+        std::vector<ElementRef> labels;
+        for (const ElementRef& label :
+             hud.PopupLayer->FindAll([](const Element& any) { return any.HasClass("popup"); }))
+            if (client.Text(label) != "OTHER\n")
+                labels.push_back(label);
+        ASSERT_EQ(labels.size(), 3u);
+        const auto centreOf = [&](const ElementRef& label) { return label->BoundsIn(*hud.PopupLayer).Center(); };
+        const Rect plate = unit.Plate.Root()->BoundsIn(*hud.PopupLayer);
+
+        // Where the stack begins, in world units above the fighter's home.
+        const Vec2 first = centreOf(labels[0]);
+        float base = 1.6f;
+        if (c.PlateInTheWay) {
+            const Rect room = labels[0]->BoundsIn(*hud.PopupLayer);
+            EXPECT_FALSE(room.Overlaps(plate));
+            EXPECT_NEAR(room.Bottom(), plate.Y, 3) << "It starts just over the plate.";
+            for (float low = 1.6f, high = 6; high - low > 0.0001f; base = (low + high) / 2)
+                (centreAt(base).y > first.y ? low : high) = base;
+            EXPECT_GT(base, 1.6f);
+        }
+        for (std::size_t n = 0; n < labels.size(); ++n) {
+            const Vec2 expected = centreAt(base + 0.55f * static_cast<float>(n));
+            EXPECT_NEAR(centreOf(labels[n]).x, expected.x, 0.5f) << n;
+            EXPECT_NEAR(centreOf(labels[n]).y, expected.y, 0.5f) << n;
+        }
+
+        // Popups older than half a second no longer count.
+        for (double aged = 0; aged < 0.6; aged += FrameSeconds) {
+            RunFrame();
+            popups.Update();
+        }
+        popups.Add(target, "3");
+        panel.Layout();
+        const ElementRef last = hud.PopupLayer->Child(hud.PopupLayer->ChildCount() - 1);
+        EXPECT_NEAR(centreOf(last).y, first.y, 0.5f);
+        hud.Root->Remove();
     }
 }
 
