@@ -1,4 +1,5 @@
-// The fighters' plates, on every shape of screen, with fighters awakened in every row: no plate covers another. When
+// The fighters' plates, on every shape of screen, with fighters awakened in every row: no plate covers another, and
+// the top bar covers none. When
 // QUENVARRITH_GALLERY names a folder, each field is written there.
 #include "battle/content/arena.h"
 #include "battle/growth/progression.h"
@@ -45,12 +46,11 @@ std::vector<CharacterDefinition> Squad(int first) {
     return squad;
 }
 
-/// The plate with whatever stands out of it, such as its statuses.
-Rect Room(const ElementRef& plate) {
-    Rect room = plate->WorldBounds();
-    for (int i = 0; i < plate->ChildCount(); ++i)
-        if (plate->Child(i)->IsShown())
-            room = room.Union(plate->Child(i)->WorldBounds());
+/// With whatever stands out of it, such as a plate's statuses or a button's label.
+Rect Room(const ElementRef& element) {
+    Rect room = element->WorldBounds();
+    for (const ElementRef& inner : element->FindAll([](const Element& any) { return any.IsShown(); }))
+        room = room.Union(inner->WorldBounds());
     return room;
 }
 
@@ -82,6 +82,12 @@ TEST(BattlePlates, NoPlateCoversAnotherOnAnyScreenWithAnyRowAwakened) {
                             EXPECT_FALSE(Room(a.Plate.Root()).Overlaps(Room(b.Plate.Root())))
                                 << name << ": " << a.Fighter.Name() << " and " << b.Fighter.Name();
                         }
+                    }
+                const ElementRef top = client.Find(".battle-top");
+                for (const UnitView& unit : field.Units)
+                    for (int i = 0; i < top->ChildCount(); ++i) {
+                        EXPECT_FALSE(Room(unit.Plate.Root()).Overlaps(Room(top->Child(i))))
+                            << name << ": " << unit.Fighter.Name() << " under the top bar ";
                     }
                 if (const char* folder = std::getenv("QUENVARRITH_GALLERY")) {
                     std::filesystem::create_directories(folder);

@@ -179,7 +179,9 @@ TEST(BattleView, AFightersFreshPopupsStackUpwardFromOverItsPlateWhenThePlateIsIn
         SCOPED_TRACE(c.Name);
         BattleStage stage;
         BattleHud hud(nullptr, [] {});
-        Ui::Root()->Add(hud.Root);
+        // Over the whole screen, as in a battle.
+        Panel& panel = *client.Root()->GetPanel();
+        client.Root()->Add(hud.Root)->Style().Set("position", "absolute").Place({0, 0, panel.Size().x, panel.Size().y});
         const BattleEngine engine(c.Squad, FromTheRoster(5), 1);
         BattleField field(stage, hud, engine, "arena");
         Popups popups(field, hud.PopupLayer);
@@ -188,7 +190,6 @@ TEST(BattleView, AFightersFreshPopupsStackUpwardFromOverItsPlateWhenThePlateIsIn
         const auto centreAt = [&](float height) {
             return *stage.Pinned(hud.PopupLayer, unit.Home + Axis::Up * height);
         };
-        Panel& panel = *hud.Root->GetPanel();
         panel.Layout();
         field.Update();
         panel.Layout();

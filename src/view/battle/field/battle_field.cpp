@@ -82,9 +82,23 @@ void BattleField::PlacePlates() {
             shown.push_back(&unit);
         }
     }
-    PlateLayout::KeepApart(spots, PlateGap);
+    PlateLayout::KeepApart(spots, PlateGap, TopBarRoom());
     for (std::size_t i = 0; i < spots.size(); ++i)
         BattleStage::PlaceAt(shown[i]->Plate.Root(), spots[i].Anchor);
+}
+
+std::vector<Rect> BattleField::TopBarRoom() const {
+    std::vector<Rect> room;
+    const ElementRef& layer = hud.PlateLayer;
+    for (int i = 0; i < hud.Top.Root()->ChildCount(); ++i) {
+        const ElementRef part = hud.Top.Root()->Child(i);
+        // With what hangs below it, such as a button's label and the turn order's badges.
+        Rect footprint = part->BoundsIn(*layer);
+        for (const ElementRef& inner : part->FindAll([](const Element& any) { return any.IsShown(); }))
+            footprint = footprint.Union(inner->BoundsIn(*layer));
+        room.push_back(footprint);
+    }
+    return room;
 }
 
 void BattleField::AddBurst(Vec3 at, Color color, BurstShape shape) {

@@ -44,8 +44,9 @@ public:
 
 private:
     void StackPlates();
-    /// Over their fighters, and clear of one another.
+    /// Over their fighters, clear of one another and of the top bar.
     void PlacePlates();
+    std::vector<Rect> TopBarRoom() const;
 
     BattleHud& hud;
     TurnMarker& turnMarker;

@@ -70,9 +70,8 @@ void FighterPlate::AddPipRow() {
 Rect FighterPlate::Extent() const {
     const Rect& own = plate->Layout();
     Rect room{0, 0, own.Width, own.Height};
-    for (int i = 0; i < plate->ChildCount(); ++i)
-        if (plate->Child(i)->IsDisplayed())
-            room = room.Union(plate->Child(i)->Layout());
+    for (const ElementRef& inner : plate->FindAll([](const Element& any) { return any.IsShown(); }))
+        room = room.Union(inner->BoundsIn(*plate));
     return {room.X - own.Width / 2, room.Y - own.Height, room.Width, room.Height};
 }
 

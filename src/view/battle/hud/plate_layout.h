@@ -14,8 +14,9 @@ struct Spot {
     Rect Extent;
 };
 
-/// Lifts each plate that would touch one lower on the screen until it lies above that one, `gap` apart. Plates lower
-/// on the screen belong to nearer fighters and keep their places.
-void KeepApart(std::vector<Spot>& spots, float gap);
+/// Lifts each plate that would touch one lower on the screen until it lies above that one, `gap` apart: plates lower
+/// on the screen belong to nearer fighters and keep their places. Then lowers the plates that would touch what lies
+/// `over` them, such as the top bar, and those that this brings too close to them.
+void KeepApart(std::vector<Spot>& spots, float gap, const std::vector<Rect>& over = {});
 
 } // namespace Quenvarrith::PlateLayout
