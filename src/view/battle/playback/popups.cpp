@@ -6,6 +6,8 @@
 #include "ui/kit/elements.h"
 #include "view/battle/field/tween.h"
 
+#include <algorithm>
+
 namespace Quenvarrith {
 namespace {
 
