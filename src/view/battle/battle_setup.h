@@ -21,6 +21,9 @@ struct BattleSetup {
     std::function<BattleResult(bool won)> OnFinished;
     /// Runs when the player leaves the result card or retreats.
     std::function<void()> OnExit;
+    /// Runs in place of `OnFinished` when the rules cannot take the battle on, which counts as a loss. Without it
+    /// nothing is completed, as on a retreat.
+    std::function<BattleResult()> OnBroken;
 
     /// Below 1, the field is drawn smaller and enlarged, to spare a weak device.
     float RenderScale = 1;

@@ -1,10 +1,14 @@
 #include "view/battle/fight.h"
 
+#include "battle/support/errors.h"
+#include "engine/core/log.h"
 #include "engine/toolkit/element.h"
 #include "ui/kit/texts/battle_texts.h"
 #include "ui/shell/services/launch_options.h"
 #include "ui/shell/services/sound.h"
 #include "view/battle/field/arena_guide.h"
+
+#include <fmt/core.h>
 
 namespace Quenvarrith {
 
@@ -31,7 +35,18 @@ void Fight::Start() {
     }
     Sound::Play("fight");
     hud.ShowBanner(UiText::FightBanner);
-    running.Start(loop.Run());
+    running.Start(Play());
+}
+
+Routine Fight::Play() {
+    std::string failure;
+    try {
+        co_await loop.Run();
+    } catch (const InvalidOperation& error) {
+        failure = error.what();
+    }
+    if (!failure.empty())
+        Break(failure);
 }
 
 void Fight::Update() {
@@ -65,6 +80,17 @@ void Fight::RefreshOrder() {
 }
 
 void Fight::ShowResult(bool won, std::string title) {
+    OpenResult(won, std::move(title), [this, won] { return setup.OnFinished(won); });
+}
+
+void Fight::Break(std::string_view why) {
+    Log::Error(fmt::format("The battle cannot go on, and counts as lost: {}", why));
+    // What the failed step had shown so far is no part of the battle that the rules count.
+    playback.Forget();
+    OpenResult(false, UiText::Defeat, [this] { return setup.OnBroken ? setup.OnBroken() : BattleResult(); });
+}
+
+void Fight::OpenResult(bool won, std::string title, const std::function<BattleResult()>& result) {
     if (std::exchange(field.Over, true))
         return;
     field.MarkActive(nullptr);
@@ -72,7 +98,7 @@ void Fight::ShowResult(bool won, std::string title) {
     controls.Close();
     hud.Paused.Close();
     Sound::Play(won ? "victory" : "defeat");
-    hud.Result.Open(won, std::move(title), setup.OnFinished(won));
+    hud.Result.Open(won, std::move(title), result());
 }
 
 } // namespace Quenvarrith

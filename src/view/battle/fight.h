@@ -21,9 +21,13 @@ public:
     void Stop();
 
 private:
+    /// The turn loop, which ends the fight when the rules cannot take it on.
+    Routine Play();
     void TickClock();
     void RefreshOrder();
     void ShowResult(bool won, std::string title);
+    void Break(std::string_view why);
+    void OpenResult(bool won, std::string title, const std::function<BattleResult()>& result);
 
     const BattleSetup& setup;
     BattleHud& hud;

@@ -4,6 +4,7 @@
 #include "ui/kit/widgets/glide.h"
 #include "ui/kit/widgets/link_button.h"
 #include "ui/kit/widgets/text_box.h"
+#include "ui/kit/widgets/toast.h"
 
 namespace Quenvarrith::Testing {
 namespace {
@@ -103,6 +104,19 @@ TEST_F(Widgets, TextBoxesAndLinksWorkWithoutAWebPage) {
 
     ClickOn(Show(Make<LinkButton>("TERMS", "btn", "https://example.org/terms")));
     EXPECT_EQ(device.Links, std::vector<std::string>{"https://example.org/terms"});
+}
+
+TEST_F(Widgets, ASecondToastKeepsItsWholeTimeAndAnEmptyOneSaysNothing) {
+    const Weak<Toast> toast = Show(Make<Toast>(1000));
+    toast->Say("First.");
+    Wait(800);
+    toast->Say("Second.");
+    toast->Say("");
+    Wait(400);
+    EXPECT_TRUE(toast->IsShown()) << "The first one's time is over, not the second's.";
+    EXPECT_EQ(toast->Text(), "Second.");
+    Wait(700);
+    EXPECT_FALSE(toast->IsShown());
 }
 
 } // namespace

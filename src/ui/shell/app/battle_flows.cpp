@@ -50,6 +50,8 @@ void GameApp::OpenCommittedBattle(BattleSetup setup, std::function<BattleResult(
         *finished = true;
         return complete(won);
     };
+    // A battle that the rules cannot take on is lost, as a retreat would lose it.
+    setup.OnBroken = [onFinished = setup.OnFinished] { return onFinished(false); };
     setup.OnExit = [finished, complete, next] {
         if (!std::exchange(*finished, true))
             complete(false);

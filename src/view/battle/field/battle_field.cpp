@@ -5,6 +5,7 @@
 #include "view/battle/field/arena_backdrop.h"
 #include "view/battle/field/tween.h"
 #include "view/battle/hud/battle_hud.h"
+#include "view/battle/hud/plate_layout.h"
 #include "view/effects/ability_effects.h"
 
 namespace Quenvarrith {
@@ -12,6 +13,8 @@ namespace {
 
 /// Keeps a burst from sinking into the body that it lights up.
 constexpr float BurstLead = 0.5f;
+/// Between plates, in the units of their layer.
+constexpr float PlateGap = 3;
 
 } // namespace
 
@@ -63,10 +66,39 @@ void BattleField::RefreshUnits() {
 }
 
 void BattleField::Update() {
-    for (UnitView& unit : Units) {
-        Stage.Place(unit.Plate.Root(), unit.PlatePoint());
+    PlacePlates();
+    for (UnitView& unit : Units)
         unit.Update();
+}
+
+void BattleField::PlacePlates() {
+    std::vector<PlateLayout::Spot> spots;
+    std::vector<const UnitView*> shown;
+    for (const UnitView& unit : Units) {
+        const ElementRef plate = unit.Plate.Root();
+        const std::optional<Vec2> anchor = Stage.Pinned(plate, unit.PlatePoint());
+        if (anchor && plate->IsDisplayed()) {
+            spots.push_back({*anchor, unit.Plate.Extent()});
+            shown.push_back(&unit);
+        }
     }
+    PlateLayout::KeepApart(spots, PlateGap, TopBarRoom());
+    for (std::size_t i = 0; i < spots.size(); ++i)
+        BattleStage::PlaceAt(shown[i]->Plate.Root(), spots[i].Anchor);
+}
+
+std::vector<Rect> BattleField::TopBarRoom() const {
+    std::vector<Rect> room;
+    const ElementRef& layer = hud.PlateLayer;
+    for (int i = 0; i < hud.Top.Root()->ChildCount(); ++i) {
+        const ElementRef part = hud.Top.Root()->Child(i);
+        // With what hangs below it, such as a button's label and the turn order's badges.
+        Rect footprint = part->BoundsIn(*layer);
+        for (const ElementRef& inner : part->FindAll([](const Element& any) { return any.IsShown(); }))
+            footprint = footprint.Union(inner->BoundsIn(*layer));
+        room.push_back(footprint);
+    }
+    return room;
 }
 
 void BattleField::AddBurst(Vec3 at, Color color, BurstShape shape) {
@@ -83,10 +115,8 @@ void BattleField::Shake(float strength, float seconds) {
 void BattleField::Halt() {
     Routines.StopAll();
     Stage.Jolt(Vec2(0));
-    for (UnitView& unit : Units) {
+    for (UnitView& unit : Units)
         unit.StopMoving();
-        unit.Play(Move::Idle);
-    }
 }
 
 } // namespace Quenvarrith

@@ -30,7 +30,7 @@ public:
 
     void AddBurst(Vec3 at, Color color, BurstShape shape);
     void Shake(float strength, float seconds);
-    /// Ends every motion where it is.
+    /// Ends every motion where it is, and leaves each fighter in the pose it has.
     void Halt();
 
     BattleStage& Stage;
@@ -44,6 +44,9 @@ public:
 
 private:
     void StackPlates();
+    /// Over their fighters, clear of one another and of the top bar.
+    void PlacePlates();
+    std::vector<Rect> TopBarRoom() const;
 
     BattleHud& hud;
     TurnMarker& turnMarker;

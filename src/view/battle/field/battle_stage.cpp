@@ -54,12 +54,22 @@ Vec3 BattleStage::InFront(Vec3 point, float distance) const {
 }
 
 void BattleStage::Place(const ElementRef& element, Vec3 point) const {
+    if (const std::optional<Vec2> local = Pinned(element, point))
+        PlaceAt(element, *local);
+}
+
+std::optional<Vec2> BattleStage::Pinned(const ElementRef& element, Vec3 point) const {
     const Panel* panel = element->GetPanel();
     if (!panel)
-        return;
+        return std::nullopt;
     const Vec2 local = element->Parent()->ToLocal(panel->FromScreen(camera.WorldToScreen(point)));
-    if (std::isfinite(local.x) && std::isfinite(local.y))
-        element->Style().Left(Snapped(local.x)).Top(Snapped(local.y));
+    if (!std::isfinite(local.x) || !std::isfinite(local.y))
+        return std::nullopt;
+    return local;
+}
+
+void BattleStage::PlaceAt(const ElementRef& element, Vec2 local) {
+    element->Style().Left(Snapped(local.x)).Top(Snapped(local.y));
 }
 
 } // namespace Quenvarrith

@@ -5,6 +5,8 @@
 #include "engine/scene/scene.h"
 #include "engine/toolkit/element_ref.h"
 
+#include <optional>
+
 namespace Quenvarrith {
 
 class BattleStage {
@@ -30,6 +32,10 @@ public:
     Vec3 InFront(Vec3 point, float distance) const;
     /// Puts an absolute element's left and top over a point of the world.
     void Place(const ElementRef& element, Vec3 point) const;
+    /// Where the point of the world lies in the units of the element's parent; none while it is not on a panel.
+    std::optional<Vec2> Pinned(const ElementRef& element, Vec3 point) const;
+    /// Puts an absolute element's left and top on a point of its parent.
+    static void PlaceAt(const ElementRef& element, Vec2 local);
 
 private:
     Scene scene;

@@ -67,6 +67,14 @@ void FighterPlate::AddPipRow() {
         pipRow = plate->Add(PipRow("plate-grit", ShownState::MaxPips, "grit-pip " + kind + "-pip"));
 }
 
+Rect FighterPlate::Extent() const {
+    const Rect& own = plate->Layout();
+    Rect room{0, 0, own.Width, own.Height};
+    for (const ElementRef& inner : plate->FindAll([](const Element& any) { return any.IsShown(); }))
+        room = room.Union(inner->BoundsIn(*plate));
+    return {room.X - own.Width / 2, room.Y - own.Height, room.Width, room.Height};
+}
+
 void FighterPlate::Refresh(const ShownState& shown, bool active) {
     const auto maxHealth = static_cast<float>(fighter.MaxHealth);
     plate->SetDisplayed(shown.Health > 0);

@@ -1,6 +1,7 @@
 // The plate that floats over a fighter: its statuses, bars and pips.
 #pragma once
 
+#include "engine/core/math.h"
 #include "engine/toolkit/element_ref.h"
 #include "view/battle/shown_state.h"
 
@@ -13,6 +14,9 @@ public:
     explicit FighterPlate(const Combatant& fighter);
 
     ElementRef Root() const { return plate; }
+    /// The room that it took at the last layout, around the middle of its lower edge, where it is pinned. Its
+    /// statuses may stand out at the sides.
+    Rect Extent() const;
     /// What is not part of the shown state is read from the fighter itself.
     void Refresh(const ShownState& shown, bool active);
 

@@ -17,6 +17,8 @@ public:
     EventPlayback(const EventPlayback&) = delete;
 
     void Queue(const BattleEvent& event) { pending.push_back(event); }
+    /// Drops what is queued and not yet shown.
+    void Forget() { pending.clear(); }
     /// Ends when every queued event has been shown; at once when there is none.
     Routine Play();
     /// What follows is no longer part of the last ability, and must not take its look.

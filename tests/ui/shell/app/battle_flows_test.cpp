@@ -1,0 +1,72 @@
+#include "battle/content/roster.h"
+#include "support/battle/bout.h"
+#include "support/client/test_client.h"
+#include "support/engine/captured_log.h"
+#include "ui/shell/services/game_data.h"
+
+#include <gmock/gmock.h>
+
+namespace Quenvarrith::Testing {
+namespace {
+
+/// While it lives, every fighter of the roster challenges back whoever challenges it, and its attacks challenge: the
+/// first blow of any battle sets off reactions without end.
+class EndlessReactions {
+public:
+    EndlessReactions() : roster(const_cast<Roster&>(GameData::Roster())), kept(roster.Characters) {
+        for (CharacterDefinition& fighter : roster.Characters)
+            for (AbilityDefinition& ability : fighter.Abilities) {
+                const bool passive = ability.Slot == AbilitySlot::Passive;
+                if (!passive && ability.Targeting != Targeting::Enemy)
+                    continue;
+                const AbilityEffect added =
+                    passive ? When(EffectWhen::Challenged, E::Apply(Status::Challenged, 1, To::AllEnemies))
+                            : E::Apply(Status::Challenged, 1);
+                ability.Effects.push_back(added);
+                if (ability.Levels)
+                    for (AbilityLevel& level : *ability.Levels)
+                        level.Effects.push_back(added);
+            }
+    }
+    EndlessReactions(const EndlessReactions&) = delete;
+    ~EndlessReactions() { roster.Characters = kept; }
+
+private:
+    Roster& roster;
+    std::vector<CharacterDefinition> kept;
+};
+
+TEST(BattleFlows, ABattleThatCannotGoOnIsCompletedAsALossWhereARetreatWouldBe) {
+    const struct {
+        const char* StartScreen;
+        bool (*Underway)(const PlayerProgress& progress);
+        bool StaysUnderway;
+        const char* Page;
+    } cases[] = {
+        {"arenaBattle", [](const PlayerProgress& p) { return p.ArenaFight.has_value(); }, false, ".arena-screen"},
+        {"battle", [](const PlayerProgress& p) { return p.MissionUnderway != 0; }, true, ".campaign-body"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.StartScreen);
+        std::optional<EndlessReactions> endless;
+        std::optional<CapturedLog> log;
+        TestClient client(std::string("-testProgress -noTutorial -startScreen ") + c.StartScreen, {.BeforeStart = [&] {
+                              endless.emplace();
+                              log.emplace();
+                          }});
+        const PlayerProgress& progress = GameData::Progress();
+        client.WaitFor(".battle-hud");
+        // The battle may break before the player's first turn.
+        if (!client.Find(".result-loss"))
+            client.Tap("#tut-auto");
+        client.WaitFor(".result-loss");
+        EXPECT_THAT(log->Text(), testing::HasSubstr("without end"));
+        EXPECT_EQ(c.Underway(progress), c.StaysUnderway) << "Completed at once, or not at all.";
+        client.Tap("CONTINUE");
+        client.WaitFor(c.Page);
+        EXPECT_EQ(c.Underway(progress), c.StaysUnderway);
+    }
+}
+
+} // namespace
+} // namespace Quenvarrith::Testing
