@@ -16,6 +16,7 @@ constexpr const char* MainButtonClasses = "btn btn-primary hero-big";
 
 /// A text that ends this little below the bottom is still taken to fit.
 constexpr float FitSlack = 1;
+/// Between the last text shown and the button that shows them all.
 constexpr float MoreGap = 4;
 
 /// Shows each text whole or not at all. When some have no room, the button that opens them all, the last child,
