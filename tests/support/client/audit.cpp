@@ -91,6 +91,19 @@ void AuditButton(const ElementRef& button, std::vector<std::string>& faults) {
 
 } // namespace
 
+bool IsSeenWhole(const ElementRef& element) {
+    if (!element || !IsSeen(*element))
+        return false;
+    const Rect bounds = element->WorldBounds();
+    for (ElementRef outer = element->Parent(); outer; outer = outer->Parent()) {
+        const bool clips = outer->Resolved().Overflow != OverflowMode::Visible || outer->HasClass("scroll-viewport") ||
+                           !outer->Parent();
+        if (clips && !Encloses(outer->WorldBounds(), bounds))
+            return false;
+    }
+    return true;
+}
+
 std::vector<std::string> Audit(const TestClient& client) {
     Panel& panel = *client.Root()->GetPanel();
     panel.Layout();

@@ -109,6 +109,7 @@ TEST_F(Overlays, TheNotesShowUntilTheyAreDismissed) {
     UpdateNotes::MaybeShow();
     TapAt({10, 10});
     EXPECT_EQ(Root()->FindAll("update-layer").size(), 1u);
+    EXPECT_FALSE(Find("update-layer")->Find("scroll-thumb")) << "Its list scrolls without a bar, like every list.";
     Tap("update-go");
     UpdateNotes::MaybeShow();
     EXPECT_FALSE(Find("update-layer"));

@@ -23,7 +23,6 @@ ElementRef Items() {
         Enter(row, "enter", FirstItemMs + ItemStepMs * list->ChildCount());
         list->Add(row);
     }
-    list->ShowScrollBar();
     return list;
 }
 

@@ -145,7 +145,7 @@ std::string Objective(const DailyObjective& objective, int target) {
 std::string ObjectiveIcon(const DailyObjective& objective) {
     if (objective.Reward.EmberCores > 0)
         return "cores";
-    return objective.Reward.Xp == 0 && objective.GoldHalfWins > 0 ? "gold" : RewardIcon(objective.Reward);
+    return objective.GoldHalfWins > 0 ? "gold" : RewardIcon(objective.Reward);
 }
 
 std::string EnergyGiftNote() {

@@ -98,8 +98,12 @@ private:
                                                  Pending(Small("CANCEL", "", Redraw([this] { signingOut = false; })))});
     }
 
+    // A saved e-mail changes what the chat allows too, so the status is fetched again; its reply redraws the rows.
     void OpenEmailPanel() {
-        screen->Add(EmailPanel(app, screen->Guard([this] { Refresh(); })));
+        screen->Add(EmailPanel(app, screen->Guard([this] {
+            Refresh();
+            ChatFeed::Refresh();
+        })));
     }
 
     // The confirming buttons stay shut while the request is out, so it cannot be sent twice or cancelled half-way.

@@ -56,6 +56,7 @@ private:
     // fighter_rank_column.cpp
     void FillRight();
     ElementRef PowerRow();
+    ElementRef Rules();
     ElementRef RankBlock();
     ElementRef MainButton();
     void Unlock();

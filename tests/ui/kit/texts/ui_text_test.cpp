@@ -2,6 +2,7 @@
 
 #include "battle/combat/squad_bonuses.h"
 #include "battle/modes/achievements.h"
+#include "battle/modes/dailies.h"
 #include "battle/modes/shop.h"
 #include "support/client/expected_texts.h"
 #include "support/client/test_device.h"
@@ -47,6 +48,11 @@ TEST(GameTexts, EnergyAndRewards) {
         {Reward({.PiecesEach = 2, .GearRole = Role::Tank, .GearGrade = GearGrade::Rare, .FighterScales = 5}),
          "2 of each Rare Tank gear piece, 5 velkor scales for a fighter you pick"},
         {RewardIcon({.Training = 1, .Gold = 1}), "training"},
+        // Gold by shop reach outranks what the reward itself holds, player XP included; cores outrank both.
+        {ObjectiveIcon(*Dailies::Find("energy-80")), "gold"},
+        {ObjectiveIcon(*Dailies::Find("campaign")), "gold"},
+        {ObjectiveIcon(*Dailies::Find("campaign-25")), "cores"},
+        {ObjectiveIcon({.GoldHalfWins = 0, .Reward = {.ArenaMedals = 3, .Xp = 50}}), "medals"},
         {WalletName("belt"), "BELT"},
         {Offer(scales, GameData::Roster()), "2 nobody scales"},
         {RallyRunning(next, "Ana"), "A Rally is on for 20m more, thanks to Ana. Another starts when it ends."},

@@ -59,6 +59,19 @@ void NoEmailLogin(TestServer& server) {
     server.FailNext("/api/sync", {200, Json::ToText(reply)});
 }
 
+/// A guest saves the progress to an address and closes the panel.
+void SaveToEmail(TestClient& client) {
+    client.Tap("EMAIL LOGIN");
+    client.Type(".login-field", "kai@example.com");
+    client.Tap("SEND CODE");
+    client.WaitFor("CONFIRM");
+    client.Type(".login-field", std::string(ServerWorld::EmailCode));
+    client.Tap("CONFIRM");
+    client.WaitFor("OK");
+    client.Tap("OK");
+    RunFor(1);
+}
+
 std::function<void(TestClient&)> Tapping(std::vector<std::string> captions) {
     return [captions](TestClient& client) {
         for (const std::string& caption : captions)
@@ -71,6 +84,7 @@ const Gallery gallery = {
     {"settings-sample-chat", "-testProgress -testChat " + Page},
     {"settings-reset", "-testProgress " + Page, Tapping({"RESET PROGRESS"})},
     {"settings-guest", Page, {}, Guest},
+    {"settings-guest-saved", Page, SaveToEmail, Guest},
     {"settings-signed-in", Page, {}, WithEmail},
     {"settings-sign-out", Page, Tapping({"SIGN OUT"}), WithEmail},
     {"settings-delete", Page, Tapping({"DELETE ACCOUNT"}), WithEmail},
@@ -163,6 +177,20 @@ TEST(SettingsScreen, WithoutEmailSignInThereIsNoAccountRowButTheRestStays) {
     EXPECT_FALSE(client.Find("ACCOUNT"));
     EXPECT_FALSE(client.Find("EMAIL LOGIN"));
     EXPECT_TRUE(ButtonOf(client, "DELETE ACCOUNT"));
+}
+
+TEST(SettingsScreen, SavingTheProgressToAnEmailFreesTheChatNameAtOnce) {
+    TestServer server;
+    TestClient client(server.Options(Page), {.BeforeStart = [&] { Guest(server); }});
+    client.WaitFor("EMAIL LOGIN");
+    const std::string needsEmail = "To chat, save your progress with an email first.";
+    EXPECT_TRUE(client.Shows(needsEmail));
+    EXPECT_FALSE(ButtonOf(client, "CHOOSE NAME")->IsEnabled());
+
+    SaveToEmail(client);
+    EXPECT_TRUE(client.Shows("Signed in as kai@example.com"));
+    EXPECT_FALSE(client.Shows(needsEmail));
+    EXPECT_TRUE(ButtonOf(client, "CHOOSE NAME")->IsEnabled());
 }
 
 class OnlineSettings : public testing::Test {

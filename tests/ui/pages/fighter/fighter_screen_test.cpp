@@ -1,6 +1,7 @@
 #include "battle/growth/costs.h"
 #include "engine/core/strings.h"
 #include "engine/toolkit/computed_style.h"
+#include "support/client/audit.h"
 #include "support/client/frames.h"
 #include "support/client/test_client.h"
 #include "ui/shell/services/game_data.h"
@@ -36,6 +37,49 @@ TEST(FighterScreen, AtTheTopEveryBarIsFullAndSaysSo) {
     EXPECT_GT(Share(client, ".hero-bar-training"), 0.99f);
     EXPECT_GT(Share(client, ".hero-bar-scales"), 0.99f);
     EXPECT_THAT(client.Text(), Not(HasSubstr("nan")));
+}
+
+/// The fighter's traits and rules that the page shows, each checked to be whole; the first hidden one ends the list.
+std::vector<ElementRef> ShownRules(const TestClient& client, const ElementRef& within) {
+    std::vector<ElementRef> shown;
+    for (const ElementRef& text :
+         within->FindAll([](const Element& e) { return e.HasClass("hero-traits") || e.HasClass("hero-rule"); })) {
+        if (!text->IsShown())
+            break;
+        EXPECT_TRUE(IsSeenWhole(text)) << client.Text(text);
+        shown.push_back(text);
+    }
+    return shown;
+}
+
+TEST(FighterScreen, RulesShowWholeOrWaitBehindTheButtonThatShowsThemAll) {
+    const struct {
+        const char* Fighter;
+        bool Phone;
+        std::size_t Texts; ///< Traits, the team's place in the circle, and its own rule.
+        bool AllShown;
+    } cases[] = {
+        {"gorran", false, 3, true}, {"ashen", false, 3, true}, {"kaze", false, 3, true},
+        {"kaze", true, 3, true},    {"tavra", true, 2, true},  {"gorran", true, 3, false},
+    };
+    for (const auto& [id, phone, texts, allShown] : cases) {
+        SCOPED_TRACE(std::string(id) + (phone ? " on a phone" : ""));
+        TestClient client(Page("-character " + std::string(id)), {.Phone = phone});
+        client.Settle();
+        const ElementRef column = client.Find(".hero-rules");
+        const std::vector<ElementRef> shown = ShownRules(client, column);
+        EXPECT_EQ(shown.size() == texts, allShown);
+        EXPECT_FALSE(shown.empty()) << "The traits always have room.";
+        const ElementRef more = client.Find(".hero-rules-more");
+        EXPECT_EQ(more == nullptr, allShown);
+        if (allShown)
+            continue;
+        EXPECT_TRUE(IsSeenWhole(more));
+        client.Tap(more);
+        const ElementRef panel = client.WaitFor(".hero-rules-all");
+        EXPECT_EQ(ShownRules(client, panel).size(), texts);
+        EXPECT_TRUE(client.Shows(Strings::Upper(id) + ": RULES"));
+    }
 }
 
 TEST(FighterScreen, TheTestAbilityIsKeptWithinTheFightersAbilities) {
