@@ -52,12 +52,14 @@ void GameApp::OpenBattle(BattleSetup setup) {
     }
     // Where files come after the start, the battle waits for its models and scenery, and says so.
     const ElementRef waiting = Ui::El("files-waiting", {Ui::Plain(UiText::WaitingForFiles, "files-waiting-text")});
-    const auto held = std::make_shared<BattleSetup>(std::move(setup));
+    const auto held = std::make_shared<std::optional<BattleSetup>>(std::move(setup));
     waiting->Own(Resources::Arrived().Connect([this, waiting, files, held](std::string_view) {
-        if (!waiting || !Resources::Here(files))
+        // Several files may come in one frame, and the element goes only at its end.
+        if (!waiting || !*held || !Resources::Here(files))
             return;
         waiting->Remove();
-        battle = std::make_unique<BattleView>(root, std::move(*held));
+        battle = std::make_unique<BattleView>(root, std::move(**held));
+        held->reset();
     }));
     root->Add(waiting);
 }
