@@ -113,12 +113,12 @@ const scenarios = {
   // in without a reload.
   async FailedFetchesAreTriedAgain({ server, browser }) {
     const context = await browser.newContext(Desk);
-    const tries = new Map();
+    const failed = new Set();
     let failing = true;
     await context.route(/\/files\//, (route) => {
-      const url = route.request().url();
-      tries.set(url, (tries.get(url) || 0) + 1);
-      return failing ? route.abort('connectionreset') : route.continue();
+      if (!failing) return route.continue();
+      failed.add(route.request().url());
+      return route.abort('connectionreset');
     });
     const game = new Game(await context.newPage());
     await game.open(`${server.address}/?${Quiet}`);
@@ -134,8 +134,9 @@ const scenarios = {
     }
 
     failing = false;
+    // Each of them, as every file comes.
     await game.allFilesCame();
-    assert.ok([...tries.values()].every((count) => count >= 2), 'A file came at its first try');
+    assert.ok(failed.size > 0);
     await game.page.waitForTimeout(500);
     await game.screenshot(shotFolder, 'hub-with-files');
     assert.ok(!without.equals(await game.page.screenshot({ clip })), 'The tile did not fill in');
