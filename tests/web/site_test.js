@@ -144,6 +144,27 @@ const scenarios = {
     await game.waitFor('#tut-campaign-go');
   },
 
+  // A player who goes offline on a slow line plays on with what has come, and the rest comes once the line is back.
+  async Offline({ server, browser }) {
+    const context = await browser.newContext(Desk);
+    const page = await context.newPage();
+    await WireCount.start(page, PhoneLine);
+    const game = new Game(page);
+    await game.open(`${server.address}/?${Quiet}`);
+    await game.settled('#tut-campaign');
+    await context.setOffline(true);
+    await game.tap('#tut-campaign');
+    await game.waitFor('#tut-campaign-go');
+    await game.screenshot(shotFolder, 'offline-campaign');
+    const toCome = await game.filesToCome();
+    assert.ok(toCome > 0, 'Every file had come before the line went');
+    await page.waitForTimeout(2000);
+    assert.equal(await game.filesToCome(), toCome);
+    await context.setOffline(false);
+    await game.allFilesCame();
+    assert.ok(!game.console.some((line) => line.startsWith('page error')), game.console.join('\n'));
+  },
+
   // A second visit takes the files from the browser's cache, and fetches only the page again.
   async ReloadFetchesLittle({ server, browser }) {
     const page = await (await browser.newContext(Desk)).newPage();

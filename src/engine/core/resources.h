@@ -42,7 +42,7 @@ std::optional<std::string> Find(std::string_view path, std::initializer_list<std
 Signal<std::string_view>& Missed();
 /// The bytes of a file, named with its extension; none when it is missing or still on its way.
 std::optional<std::string> Read(std::string_view path);
-/// The names, with extensions, of the files directly in a folder, sorted.
+/// The names, with extensions, of the files directly in a folder that are here, sorted.
 std::vector<std::string> List(std::string_view folder);
 
 /// Has every `Cache` drop what nobody else holds.
