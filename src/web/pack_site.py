@@ -58,18 +58,34 @@ def opaque_png_as_jpeg(source):
 KeptCharacters = 'U+0000-024F,U+1E00-1EFF,U+2000-206F,U+20A0-20CF,U+2100-214F,U+2190-21FF,U+2200-22FF,U+25A0-27BF'
 
 
+# A font whose license reserves its name must not keep it once it is cut down, so it takes one of the game's.
+CutDownFamily = 'Quenvarrith Text'
+
+
+def rename_font(font):
+    style = font['name'].getDebugName(2) or 'Regular'
+    compact = CutDownFamily.replace(' ', '') + '-' + style.replace(' ', '')
+    names = {1: CutDownFamily, 16: CutDownFamily, 21: CutDownFamily, 4: CutDownFamily + ' ' + style, 3: compact,
+             6: compact}
+    for record in font['name'].names:
+        if record.nameID in names:
+            record.string = names[record.nameID]
+
+
 def subset_font(source):
-    """The font with only the characters that the game's texts use; None when it is to go whole."""
+    """The text font with only the characters that the game's texts use, renamed; None when it is to go whole."""
     name = os.path.basename(source)
-    if subset is None or not name.endswith(('.ttf', '.otf')) or name.startswith('Fallback'):
+    if subset is None or not (name.startswith('Text') and name.endswith('.ttf')):
         return None
     options = subset.Options()
     options.layout_features = ['*']
+    options.name_IDs = ['*']  # Its copyright and license stay with it.
     options.hinting = False
     font = subset.load_font(source, options)
     chooser = subset.Subsetter(options)
     chooser.populate(unicodes=subset.parse_unicodes(KeptCharacters))
     chooser.subset(font)
+    rename_font(font)
     encoded = io.BytesIO()
     subset.save_font(font, encoded, options)
     return encoded.getvalue()
