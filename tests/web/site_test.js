@@ -85,23 +85,22 @@ const scenarios = {
     assert.ok(first <= FirstDownloadBytes, `The first download took ${first} bytes`);
   },
 
-  // A battle opened before its models have come says that it waits, then plays to its card.
+  // A battle opened before its models have come says that it waits, and why while their fetches fail; once they
+  // come, it plays to its card.
   async BattleWaitsForItsFiles({ server, browser }) {
     const context = await browser.newContext(Desk);
-    const held = [];
-    let holding = true;
-    await context.route(/\/files\/[0-9a-f]+\.glb$/, (route) => (holding ? held.push(route) : route.continue()));
+    let failing = true;
+    await context.route(/\/files\/[0-9a-f]+\.glb$/, (route) => (failing ? route.abort('connectionreset') : route.continue()));
     const game = new Game(await context.newPage());
     await game.open(`${server.address}/?${Quiet}`);
     for (const step of ['#tut-campaign', '#tut-campaign-go']) await game.tap(step);
     await game.waitFor(/^0 of \d+ battles cleared$/);
     for (const step of ['#tut-launch', '#tut-story', '#tut-fight']) await game.tap(step);
     await game.waitFor('LOADING\u2026');
+    await game.waitFor(/^Waiting for the connection/);
     await game.screenshot(shotFolder, 'battle-waiting');
     assert.ok(!(await game.find('.battle-hud')), 'The battle began without its models');
-    assert.ok(held.length > 0);
-    holding = false;
-    for (const route of held.splice(0)) await route.continue();
+    failing = false;
     await game.waitFor('.battle-hud', 60);
     await game.tap('#tut-auto');
     await game.tap('.battle-speed');

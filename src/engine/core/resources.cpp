@@ -88,6 +88,15 @@ bool Here(const std::vector<std::string>& paths) {
     return here;
 }
 
+bool Stalled(const std::vector<std::string>& paths) {
+    const Courier& courier = TheCourier();
+    for (const std::string& path : paths)
+        if (const std::optional<std::string> file = Locate(path);
+            file && IsComing(*file) && courier.Stalled && courier.Stalled(*file))
+            return true;
+    return false;
+}
+
 std::optional<std::string> Find(std::string_view path, std::initializer_list<std::string_view> extensions) {
     for (std::string_view extension : extensions) {
         std::string candidate = std::string(path).append(extension);

@@ -25,6 +25,8 @@ struct Courier {
     std::function<bool(std::string_view)> Coming;
     /// Asks for such a file ahead of the others.
     std::function<void(std::string_view)> Hurry;
+    /// Whether such a file's last fetch failed, or the line is down, so that it may be a while.
+    std::function<bool(std::string_view)> Stalled;
 };
 void SetCourier(Courier courier);
 /// Tells that a file has come; `path` is a path for `Read`.
@@ -35,6 +37,8 @@ Signal<std::string_view>& Arrived();
 bool Coming(std::string_view path);
 /// Whether all of these files, as paths for `Read`, are here. Those on their way are asked for ahead of the others.
 bool Here(const std::vector<std::string>& paths);
+/// Whether any of these files is on its way but held up by a failing line.
+bool Stalled(const std::vector<std::string>& paths);
 
 /// The first of `path` + extension that exists or is on its way, as a path for `Read`.
 std::optional<std::string> Find(std::string_view path, std::initializer_list<std::string_view> extensions);

@@ -33,6 +33,8 @@ void BrowserFilesStart();
 /// Whether a file, by its place such as "resources/Art/Splash.jpg", is listed and has not come yet.
 bool BrowserFileComing(const char* place);
 void BrowserFileHurry(const char* place);
+/// Whether the file's last fetch failed, or the browser is offline.
+bool BrowserFileStalled(const char* place);
 /// The places of the files that came since the last call, one a line.
 char* BrowserFilesTake();
 

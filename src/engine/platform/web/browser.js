@@ -222,6 +222,10 @@ mergeInto(LibraryManager.library, {
     Files.queue.unshift(entry);
     Files.next();
   },
+  BrowserFileStalled: function (place) {
+    var entry = Files.waiting[UTF8ToString(place)];
+    return !!entry && (entry.tries > 0 || navigator.onLine === false);
+  },
   BrowserFilesTake: function () {
     var came = Files.came.join('\n');
     Files.came = [];

@@ -38,6 +38,7 @@ void WebFiles::Start() {
     Resources::SetCourier({
         .Coming = [](std::string_view place) { return BrowserFileComing(std::string(place).c_str()); },
         .Hurry = [](std::string_view place) { BrowserFileHurry(std::string(place).c_str()); },
+        .Stalled = [](std::string_view place) { return BrowserFileStalled(std::string(place).c_str()); },
     });
 }
 

@@ -20,6 +20,7 @@ namespace Quenvarrith {
 namespace {
 
 constexpr int OpeningPlace = 18;
+constexpr int FileCheckMs = 500;
 
 /// Without `upgrades`, as the player has grown them.
 std::vector<CharacterDefinition> Grown(const Lineup& team, const GameApp::Upgrades& upgrades = {}) {
@@ -51,7 +52,11 @@ void GameApp::OpenBattle(BattleSetup setup) {
         return;
     }
     // Where files come after the start, the battle waits for its models and scenery, and says so.
-    const ElementRef waiting = Ui::El("files-waiting", {Ui::Plain(UiText::WaitingForFiles, "files-waiting-text")});
+    const ElementRef heldUp = Ui::Plain(UiText::FilesHeldUp, "files-waiting-note");
+    const ElementRef waiting =
+        Ui::El("files-waiting", {Ui::Plain(UiText::WaitingForFiles, "files-waiting-text"), heldUp});
+    heldUp->SetDisplayed(false);
+    waiting->Every(FileCheckMs, [heldUp, files] { heldUp->SetDisplayed(Resources::Stalled(files)); });
     const auto held = std::make_shared<std::optional<BattleSetup>>(std::move(setup));
     waiting->Own(Resources::Arrived().Connect([this, waiting, files, held](std::string_view) {
         // Several files may come in one frame, and the element goes only at its end.
