@@ -3,7 +3,7 @@
 ARGS ?=
 SOURCES = $(shell find src tests benchmarks tools -name '*.cpp' -o -name '*.h')
 
-.PHONY: run build test test-web monkey bench balance gallery web art format check-format setup clean
+.PHONY: run build test test-web monkey bench bench-web balance gallery web art format check-format setup clean
 
 run: setup
 	cmake --preset release
@@ -44,6 +44,10 @@ web: setup
 	@tools/setup.sh web
 	cmake --preset web
 	cmake --build --preset web
+
+# A new player's first visit to the web page on throttled lines, timed in headless Chromium.
+bench-web: build web
+	NODE_PATH=$(CURDIR)/build/wasm/node_modules node tools/web_benchmark.js build/release/site_server build/web $(or $(RUNS),3)
 
 balance: setup
 	cmake --preset release

@@ -7,12 +7,12 @@ build=(
     libsdl2-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri libopenal-dev libcurl4-openssl-dev
     nlohmann-json3-dev libglm-dev libtinygltf-dev libstb-dev libfmt-dev
     fonts-league-spartan fonts-lato fonts-dejavu-core
-    libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libssl-dev
+    libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libssl-dev zlib1g-dev
     python3 librsvg2-bin xvfb xauth xdotool
 )
 # The scenery's renderer loads libEGL and libGL at run time, and no package here depends on them.
 art=(python3-numpy python3-pil python3-moderngl libegl1 libgl1 libegl-mesa0 libgl1-mesa-dri librsvg2-bin fonts-league-spartan vorbis-tools)
-web=(emscripten chromium)
+web=(emscripten chromium python3-pil fonttools)
 
 case "${1:-build}" in
     build) wanted=("${build[@]}") ;;

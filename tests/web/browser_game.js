@@ -155,6 +155,20 @@ class Game {
     await cdp.detach();
   }
 
+  /// How many of the files after the first download have not come yet.
+  async filesToCome() {
+    return this.look(() => Object.keys(Module.files.waiting).length);
+  }
+
+  async allFilesCame(seconds = 90) {
+    for (const end = Date.now() + seconds * 1000; ;) {
+      const left = await this.filesToCome();
+      if (left === 0) return;
+      if (Date.now() > end) throw new Error(`${left} files had not come after ${seconds} s.`);
+      await this.page.waitForTimeout(250);
+    }
+  }
+
   async text() {
     return (await this.shown()).map((element) => element.text).filter(Boolean).join('\n');
   }
@@ -169,6 +183,36 @@ class Game {
   }
 }
 
+/// The bytes that a page receives on the wire, by address, from the DevTools protocol. A response from the browser's
+/// cache counts nothing.
+class WireCount {
+  static async start(page, conditions) {
+    const count = new WireCount();
+    count.cdp = await page.context().newCDPSession(page);
+    const urls = new Map();
+    count.cdp.on('Network.responseReceived', ({ requestId, response }) => urls.set(requestId, response.url));
+    count.cdp.on('Network.loadingFinished', ({ requestId, encodedDataLength }) =>
+      count.bytes.push({ url: urls.get(requestId) || '', size: encodedDataLength }));
+    await count.cdp.send('Network.enable');
+    if (conditions) await count.cdp.send('Network.emulateNetworkConditions', conditions);
+    return count;
+  }
+
+  constructor() {
+    this.bytes = [];
+  }
+
+  /// The total of what has finished so far, of the addresses that `which` takes.
+  total(which = () => true) {
+    return this.bytes.filter((entry) => which(entry.url)).reduce((sum, entry) => sum + entry.size, 0);
+  }
+}
+
+/// A line like a phone's: bytes a second one way, and the time that each request waits.
+function throttled(bytesPerSecond, latencyMs = 40) {
+  return { offline: false, latency: latencyMs, downloadThroughput: bytesPerSecond, uploadThroughput: bytesPerSecond };
+}
+
 async function launch(options = {}) {
   // A container's /dev/shm is often too small for a page of this size.
   const args = ['--disable-dev-shm-usage', ...(options.args || [])];
@@ -177,4 +221,4 @@ async function launch(options = {}) {
   return chromium.launch({ executablePath: chromiumOnPath(), args });
 }
 
-module.exports = { SiteServer, Game, launch };
+module.exports = { SiteServer, Game, WireCount, throttled, launch };

@@ -1,9 +1,11 @@
-// Serves the web build and the test server's API from one origin, so that a browser can play against it.
+// Serves the web build and the test server's API from one origin, so that a browser can play against it. The files go
+// as a static host sends them, and the API's requests are passed to the test server.
 //
 // The first line on standard output gives the address and a signed-in account's token; then each request that the
 // API receives follows as a line of JSON, for the browser test to read.
 #include "battle/support/json.h"
 #include "engine/core/frame_loop.h"
+#include "static_site.h"
 #include "support/client/test_server.h"
 
 #include <chrono>
@@ -38,6 +40,28 @@ struct Received {
     }
 };
 
+constexpr const char* Loopback = "127.0.0.1";
+constexpr int HandlerThreads = 8;
+
+/// The API's answers come from the test server, which answers in the frame loop of this program's main thread. A client
+/// serves one request at a time, so each has its own.
+void PassOn(const std::string& server, const httplib::Request& in, httplib::Response& out) {
+    constexpr int LongestWaitSeconds = 60;
+    httplib::Client api(server);
+    api.set_read_timeout(LongestWaitSeconds);
+    httplib::Headers headers;
+    for (const auto& [name, value] : in.headers)
+        if (name != "Host" && name != "Content-Length" && name != "Content-Type")
+            headers.emplace(name, value);
+    const httplib::Result answer = api.Post(in.path, headers, in.body, in.get_header_value("Content-Type"));
+    if (!answer) {
+        out.status = 502;
+        return;
+    }
+    out.status = answer->status;
+    out.set_content(answer->body, answer->get_header_value("Content-Type"));
+}
+
 } // namespace
 
 int main(int argumentCount, char** arguments) {
@@ -45,14 +69,25 @@ int main(int argumentCount, char** arguments) {
         std::cerr << "usage: " << arguments[0] << " <site folder>\n";
         return 2;
     }
-    TestServer server(arguments[1]);
+    TestServer server;
     ServerAccount& account = server.NewAccount();
     // One who may write in the chat at once.
     account.Email = "web@example.com";
     account.Chat.Name = "Webber";
     account.Chat.MinLevel = 1;
     server.Say("Ann", "Welcome to the web.");
-    std::cout << Json::ToText(Started{server.Address(), account.Token}) << std::endl;
+
+    StaticSite site(arguments[1]);
+    httplib::Server front;
+    front.new_task_queue = [] { return new httplib::ThreadPool(HandlerThreads); };
+    front.Post("/api/.*",
+               [api = server.Address()](const httplib::Request& in, httplib::Response& out) { PassOn(api, in, out); });
+    front.Get(".*", [&site](const httplib::Request& in, httplib::Response& out) { site.Serve(in, out); });
+    const int port = front.bind_to_any_port(Loopback);
+    std::thread listening([&front] { front.listen_after_bind(); });
+    listening.detach();
+    const std::string address = "http://" + std::string(Loopback) + ":" + std::to_string(port);
+    std::cout << Json::ToText(Started{address, account.Token}) << std::endl;
 
     using Clock = std::chrono::steady_clock;
     Clock::time_point last = Clock::now();

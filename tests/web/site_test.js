@@ -3,7 +3,7 @@
 'use strict';
 
 const assert = require('assert/strict');
-const { SiteServer, Game, launch } = require('./browser_game');
+const { SiteServer, Game, WireCount, throttled, launch } = require('./browser_game');
 
 const [scenarioName, serverProgram, siteFolder, shotFolder] = process.argv.slice(2);
 const Desk = { viewport: { width: 1280, height: 720 } };
@@ -11,6 +11,11 @@ const Desk = { viewport: { width: 1280, height: 720 } };
 const Phone = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const Quiet = 'noTutorial&noUpdateNotes';
 const LongestBattleSeconds = 240;
+// What a phone's line brings in a few seconds, counted on the wire.
+const FirstDownloadBytes = 8e6;
+const ReloadBytes = 1e6;
+const PhoneLine = throttled(1.5e6);
+const comesLater = (url) => new URL(url).pathname.startsWith('/files/');
 
 /// The settings store as the game keeps it, written before the page starts.
 function storeSettings(context, settings) {
@@ -61,6 +66,117 @@ const scenarios = {
     for (const step of ['#tut-campaign', '#tut-campaign-go']) await game.tap(step);
     await game.waitFor(/^1 of \d+ battles cleared$/);
     await game.screenshot(shotFolder, 'campaign-after-reload');
+  },
+
+  // On a phone's line the hub shows and answers a tap while the other files are still coming, after a first download
+  // that is small.
+  async SlowLine({ server, browser }) {
+    const page = await (await browser.newContext(Desk)).newPage();
+    const wire = await WireCount.start(page, PhoneLine);
+    const game = new Game(page);
+    await game.open(`${server.address}/?${Quiet}`);
+    await game.tap('#tut-campaign');
+    await game.waitFor('#tut-campaign-go');
+    const toCome = await game.filesToCome();
+    await game.screenshot(shotFolder, 'slow-line-campaign');
+    assert.ok(toCome > 0, 'Every file had come before the hub answered');
+    const first = wire.total((url) => !comesLater(url));
+    console.log(`First download: ${first} bytes; ${toCome} files still to come`);
+    assert.ok(first <= FirstDownloadBytes, `The first download took ${first} bytes`);
+  },
+
+  // A battle opened before its models have come says that it waits, and why while their fetches fail; once they
+  // come, it plays to its card.
+  async BattleWaitsForItsFiles({ server, browser }) {
+    const context = await browser.newContext(Desk);
+    let failing = true;
+    await context.route(/\/files\/[0-9a-f]+\.glb$/, (route) => (failing ? route.abort('connectionreset') : route.continue()));
+    const game = new Game(await context.newPage());
+    await game.open(`${server.address}/?${Quiet}`);
+    for (const step of ['#tut-campaign', '#tut-campaign-go']) await game.tap(step);
+    await game.waitFor(/^0 of \d+ battles cleared$/);
+    for (const step of ['#tut-launch', '#tut-story', '#tut-fight']) await game.tap(step);
+    await game.waitFor('LOADING\u2026');
+    await game.waitFor(/^Waiting for the connection/);
+    await game.screenshot(shotFolder, 'battle-waiting');
+    assert.ok(!(await game.find('.battle-hud')), 'The battle began without its models');
+    failing = false;
+    await game.waitFor('.battle-hud', 60);
+    await game.tap('#tut-auto');
+    await game.tap('.battle-speed');
+    await game.waitFor('CONTINUE', LongestBattleSeconds);
+    await game.screenshot(shotFolder, 'battle-after-waiting');
+  },
+
+  // While the line fails, fetches are tried again after longer and longer pauses; once it is back, the pictures fill
+  // in without a reload.
+  async FailedFetchesAreTriedAgain({ server, browser }) {
+    const context = await browser.newContext(Desk);
+    const failed = new Set();
+    let failing = true;
+    await context.route(/\/files\//, (route) => {
+      if (!failing) return route.continue();
+      failed.add(route.request().url());
+      return route.abort('connectionreset');
+    });
+    const game = new Game(await context.newPage());
+    await game.open(`${server.address}/?${Quiet}`);
+    const tile = await game.settled('ARENA');
+    // Above its title, where the tile's picture goes.
+    const clip = { x: tile.x - 60, y: tile.y - 120, width: 120, height: 80 };
+    const without = await game.page.screenshot({ clip });
+    await game.screenshot(shotFolder, 'hub-without-files');
+    assert.ok(game.console.some((line) => /could not be fetched.*trying again in 1000 ms/.test(line)));
+    for (const end = Date.now() + 20000; !game.console.some((line) => /trying again in 2000 ms/.test(line));) {
+      assert.ok(Date.now() < end, 'The pause before the next try did not grow');
+      await game.page.waitForTimeout(200);
+    }
+
+    failing = false;
+    // Each of them, as every file comes.
+    await game.allFilesCame();
+    assert.ok(failed.size > 0);
+    await game.page.waitForTimeout(500);
+    await game.screenshot(shotFolder, 'hub-with-files');
+    assert.ok(!without.equals(await game.page.screenshot({ clip })), 'The tile did not fill in');
+    await game.tap('#tut-campaign');
+    await game.waitFor('#tut-campaign-go');
+  },
+
+  // A player who goes offline on a slow line plays on with what has come, and the rest comes once the line is back.
+  async Offline({ server, browser }) {
+    const context = await browser.newContext(Desk);
+    const page = await context.newPage();
+    await WireCount.start(page, PhoneLine);
+    const game = new Game(page);
+    await game.open(`${server.address}/?${Quiet}`);
+    await game.settled('#tut-campaign');
+    await context.setOffline(true);
+    await game.tap('#tut-campaign');
+    await game.waitFor('#tut-campaign-go');
+    await game.screenshot(shotFolder, 'offline-campaign');
+    const toCome = await game.filesToCome();
+    assert.ok(toCome > 0, 'Every file had come before the line went');
+    await page.waitForTimeout(2000);
+    assert.equal(await game.filesToCome(), toCome);
+    await context.setOffline(false);
+    await game.allFilesCame();
+    assert.ok(!game.console.some((line) => line.startsWith('page error')), game.console.join('\n'));
+  },
+
+  // A second visit takes the files from the browser's cache, and fetches only the page again.
+  async ReloadFetchesLittle({ server, browser }) {
+    const page = await (await browser.newContext(Desk)).newPage();
+    const game = new Game(page);
+    await game.open(`${server.address}/?${Quiet}`);
+    await game.allFilesCame();
+    const wire = await WireCount.start(page);
+    await game.reload();
+    await game.settled('#tut-campaign');
+    await game.allFilesCame();
+    const fetched = wire.total();
+    console.log(`Reload: ${fetched} bytes in ${wire.bytes.filter((entry) => entry.size > 0).length} responses`);
+    assert.ok(fetched < ReloadBytes, `A reload fetched ${fetched} bytes`);
   },
 
   // A signed-in player follows a link and types into the page's own input, at a desk and on a phone, and the message

@@ -19,6 +19,15 @@ std::vector<std::string>& SearchedFolders() {
     return folders;
 }
 
+Courier& TheCourier() {
+    static Courier courier;
+    return courier;
+}
+
+bool IsComing(const std::string& file) {
+    return TheCourier().Coming && TheCourier().Coming(file);
+}
+
 bool StaysInside(std::string_view path) {
     if (path.starts_with('/') || path.find('\0') != path.npos || path.find('\\') != path.npos)
         return false;
@@ -33,7 +42,7 @@ std::optional<std::string> Locate(std::string_view path) {
         return std::nullopt;
     for (const std::string& folder : SearchedFolders()) {
         const fs::path file = fs::path(folder) / path;
-        if (std::error_code missing; fs::is_regular_file(file, missing))
+        if (std::error_code missing; fs::is_regular_file(file, missing) || IsComing(file))
             return file;
     }
     return std::nullopt;
@@ -48,6 +57,44 @@ void SetFolders(std::vector<std::string> folders) {
 
 const std::vector<std::string>& Folders() {
     return SearchedFolders();
+}
+
+void SetCourier(Courier courier) {
+    TheCourier() = std::move(courier);
+}
+
+void Arrive(std::string_view path) {
+    Arrived().Emit(path);
+}
+
+Signal<std::string_view>& Arrived() {
+    static Signal<std::string_view> signal;
+    return signal;
+}
+
+bool Coming(std::string_view path) {
+    const std::optional<std::string> file = Locate(path);
+    return file && IsComing(*file);
+}
+
+bool Here(const std::vector<std::string>& paths) {
+    bool here = true;
+    for (const std::string& path : paths) {
+        if (const std::optional<std::string> file = Locate(path); file && IsComing(*file)) {
+            TheCourier().Hurry(*file);
+            here = false;
+        }
+    }
+    return here;
+}
+
+bool Stalled(const std::vector<std::string>& paths) {
+    const Courier& courier = TheCourier();
+    for (const std::string& path : paths)
+        if (const std::optional<std::string> file = Locate(path);
+            file && IsComing(*file) && courier.Stalled && courier.Stalled(*file))
+            return true;
+    return false;
 }
 
 std::optional<std::string> Find(std::string_view path, std::initializer_list<std::string_view> extensions) {
@@ -67,7 +114,9 @@ Signal<std::string_view>& Missed() {
 
 std::optional<std::string> Read(std::string_view path) {
     const std::optional<std::string> file = Locate(path);
-    return file ? Files::Read(*file) : std::nullopt;
+    if (!file || IsComing(*file))
+        return std::nullopt;
+    return Files::Read(*file);
 }
 
 std::vector<std::string> List(std::string_view folder) {

@@ -3,6 +3,7 @@
 
 #include "engine/core/signal.h"
 
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -17,13 +18,35 @@ namespace Quenvarrith::Resources {
 void SetFolders(std::vector<std::string> folders);
 const std::vector<std::string>& Folders();
 
-/// The first of `path` + extension that exists, as a path for `Read`.
+/// Where the files come from that arrive after the game has started, as in a web page. Without one, as on the desktop,
+/// every file is either in a folder or missing.
+struct Courier {
+    /// Whether a file, by its place such as "resources/Art/Splash.jpg", is on its way and not here yet.
+    std::function<bool(std::string_view)> Coming;
+    /// Asks for such a file ahead of the others.
+    std::function<void(std::string_view)> Hurry;
+    /// Whether such a file's last fetch failed, or the line is down, so that it may be a while.
+    std::function<bool(std::string_view)> Stalled;
+};
+void SetCourier(Courier courier);
+/// Tells that a file has come; `path` is a path for `Read`.
+void Arrive(std::string_view path);
+/// After `Arrive`, with the path. A cache forgets what it found missing, and a picture fills in.
+Signal<std::string_view>& Arrived();
+/// Whether a file that `Find` gives is still on its way, so that reading it gives nothing yet.
+bool Coming(std::string_view path);
+/// Whether all of these files, as paths for `Read`, are here. Those on their way are asked for ahead of the others.
+bool Here(const std::vector<std::string>& paths);
+/// Whether any of these files is on its way but held up by a failing line.
+bool Stalled(const std::vector<std::string>& paths);
+
+/// The first of `path` + extension that exists or is on its way, as a path for `Read`.
 std::optional<std::string> Find(std::string_view path, std::initializer_list<std::string_view> extensions);
 /// Every path for which `Find` found nothing, which the game takes in its stride and the tests do not.
 Signal<std::string_view>& Missed();
-/// The bytes of a file, named with its extension; none when it is missing.
+/// The bytes of a file, named with its extension; none when it is missing or still on its way.
 std::optional<std::string> Read(std::string_view path);
-/// The names, with extensions, of the files directly in a folder, sorted.
+/// The names, with extensions, of the files directly in a folder that are here, sorted.
 std::vector<std::string> List(std::string_view folder);
 
 /// Has every `Cache` drop what nobody else holds.
@@ -47,6 +70,9 @@ private:
     std::map<std::string, std::shared_ptr<T>, std::less<>> loaded;
     Subscription unloading = Unloading().Connect(
         [this] { std::erase_if(loaded, [](const auto& entry) { return entry.second.use_count() <= 1; }); });
+    // What was missing may be what has just come.
+    Subscription arriving = Arrived().Connect(
+        [this](std::string_view) { std::erase_if(loaded, [](const auto& entry) { return !entry.second; }); });
 };
 
 } // namespace Quenvarrith::Resources

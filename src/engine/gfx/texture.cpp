@@ -31,6 +31,19 @@ Color SampledAverage(const Image& image) {
     return (sum * (1.0f / (Side * Side))).WithAlpha(1);
 }
 
+/// None, with a warning, for a file that is no picture.
+std::optional<Vec2> PictureSize(const std::string& file) {
+    const std::string bytes = Resources::Read(file).value_or("");
+    int width = 0;
+    int height = 0;
+    if (!stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()), &width,
+                               &height, nullptr)) {
+        Log::Warning(file + " is not a picture.");
+        return std::nullopt;
+    }
+    return Vec2{static_cast<float>(width), static_cast<float>(height)};
+}
+
 std::vector<Image> WithSmallerLevels(Image image, bool mipmaps) {
     std::vector<Image> levels;
     levels.push_back(std::move(image));
@@ -52,18 +65,40 @@ TexturePtr Texture::Open(std::string_view path, TextureOptions options) {
     const std::optional<std::string> file = Resources::Find(path, {".png", ".jpg"});
     if (!file)
         return nullptr;
-    const std::string bytes = Resources::Read(*file).value_or("");
-    int width = 0;
-    int height = 0;
-    if (!stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()), &width,
-                               &height, nullptr)) {
-        Log::Warning(*file + " is not a picture.");
+    if (Resources::Coming(*file))
+        return Awaited(path, *file, options);
+    const std::optional<Vec2> size = PictureSize(*file);
+    if (!size)
         return nullptr;
-    }
-    TexturePtr texture(new Texture(width, height, options));
+    TexturePtr texture(new Texture(static_cast<int>(size->x), static_cast<int>(size->y), options));
     texture->path = path;
     texture->file = *file;
     return texture;
+}
+
+TexturePtr Texture::Awaited(std::string_view path, std::string file, TextureOptions options) {
+    TexturePtr texture(new Texture(1, 1, options));
+    texture->path = path;
+    Resources::Here({file});
+    texture->arrival = Resources::Arrived().Connect([texture = texture.get(), file](std::string_view came) {
+        if (came == file) {
+            texture->file = file;
+            texture->Fill();
+        }
+    });
+    return texture;
+}
+
+void Texture::Fill() {
+    arrival.Reset();
+    const std::optional<Vec2> size = PictureSize(file);
+    if (!size)
+        return;
+    width = static_cast<int>(size->x);
+    height = static_cast<int>(size->y);
+    average.reset();
+    levels.clear();
+    object.Release();
 }
 
 TexturePtr Texture::FromImage(Image image, TextureOptions options) {

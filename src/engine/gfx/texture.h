@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/signal.h"
 #include "engine/gfx/gpu.h"
 #include "engine/gfx/image.h"
 
@@ -25,7 +26,8 @@ struct TextureOptions {
 class Texture {
 public:
     /// The cached picture at a resource path without its extension, such as "Art/Guide/Rhea"; null when there is none.
-    /// `Resources::UnloadUnused` frees those that nobody holds.
+    /// A picture still on its way is drawn as nothing, one pixel in size, until it comes. `Resources::UnloadUnused`
+    /// frees those that nobody holds.
     static TexturePtr Load(std::string_view path, TextureOptions options = {});
     static TexturePtr FromImage(Image image, TextureOptions options = {});
     /// A transparent texture to be filled by `Write`, or by the render target that owns it.
@@ -62,6 +64,9 @@ private:
 
     Texture(int width, int height, TextureOptions options);
     static TexturePtr Open(std::string_view path, TextureOptions options);
+    static TexturePtr Awaited(std::string_view path, std::string file, TextureOptions options);
+    /// Takes the size of the file that has come, and has the next frame decode it.
+    void Fill();
     void Decode();
     std::vector<Image> TakeLevels();
     void Upload();
@@ -77,6 +82,7 @@ private:
     std::vector<Image> levels;
     std::optional<Color> average;
     GpuObject object;
+    Subscription arrival;
 };
 
 } // namespace Quenvarrith

@@ -1,6 +1,7 @@
 #include "engine/toolkit/panel.h"
 
 #include "engine/core/frame_loop.h"
+#include "engine/core/resources.h"
 #include "engine/gfx/gpu.h"
 #include "engine/platform/screen.h"
 #include "engine/toolkit/detail/element_state.h"
@@ -146,6 +147,11 @@ Panel::Panel(StyleSheet sheet, float referenceHeight)
     subscriptions.push_back(FrameLoop::On(FrameLoop::Phase::Interface, [this] { Update(*this); }));
     subscriptions.push_back(FrameLoop::On(FrameLoop::Phase::Damage, [this] { TellDamage(*this); }));
     subscriptions.push_back(FrameLoop::On(FrameLoop::Phase::DrawInterface, [this] { DrawToWindow(*this); }));
+    // A picture that has come fills in where it was drawn as nothing, and nobody knows where that is.
+    subscriptions.push_back(Resources::Arrived().Connect([this](std::string_view) {
+        DamageWhole();
+        FrameLoop::RequestDraw();
+    }));
 }
 
 Panel::~Panel() {

@@ -52,5 +52,39 @@ TEST_F(ResourcesTest, UnloadingKeepsWhatIsHeld) {
     EXPECT_EQ(*cache.Get("dropped", load), 3);
 }
 
+/// A file that a web page has not fetched yet is found but gives nothing, and is asked for when it is wanted.
+TEST_F(ResourcesTest, AFileOnItsWayIsFoundAndWaitedFor) {
+    const std::filesystem::path coming = root.Path() / "second/Art/c.png";
+    std::vector<std::string> hurried;
+    bool failing = false;
+    Resources::SetCourier({
+        .Coming = [&](std::string_view place) { return place == coming.string() && !std::filesystem::exists(coming); },
+        .Hurry = [&](std::string_view place) { hurried.emplace_back(place); },
+        .Stalled = [&](std::string_view) { return failing; },
+    });
+    Resources::Cache<std::string> cache;
+    const auto load = [](std::string_view path) {
+        const std::optional<std::string> bytes = Resources::Read(path);
+        return bytes ? std::make_shared<std::string>(*bytes) : nullptr;
+    };
+    EXPECT_EQ(Resources::Find("Art/c", {".jpg", ".png"}), "Art/c.png");
+    EXPECT_TRUE(Resources::Coming("Art/c.png"));
+    EXPECT_EQ(Resources::Read("Art/c.png"), std::nullopt);
+    EXPECT_EQ(cache.Get("Art/c.png", load), nullptr);
+    EXPECT_FALSE(Resources::Here({"Art/a.png", "Art/c.png", "Art/d.png"}));
+    EXPECT_EQ(hurried, std::vector<std::string>{coming.string()});
+    EXPECT_FALSE(Resources::Stalled({"Art/a.png", "Art/c.png"}));
+    failing = true;
+    EXPECT_TRUE(Resources::Stalled({"Art/a.png", "Art/c.png"}));
+    EXPECT_FALSE(Resources::Stalled({"Art/a.png"})) << "A file that is here is never held up.";
+
+    std::ofstream(coming) << "came";
+    Resources::Arrive("Art/c.png");
+    EXPECT_TRUE(Resources::Here({"Art/a.png", "Art/c.png"}));
+    EXPECT_FALSE(Resources::Stalled({"Art/c.png"}));
+    EXPECT_EQ(*cache.Get("Art/c.png", load), "came");
+    Resources::SetCourier({});
+}
+
 } // namespace
 } // namespace Quenvarrith

@@ -107,5 +107,28 @@ TEST_F(QuarteredPicture, ADamagedFileDrawsNothing) {
     EXPECT_EQ(Drawn(picture, 16).Pixel(4, 4).R, 0);
 }
 
+TEST_F(QuarteredPicture, OneOnItsWayDrawsNothingAndFillsInWhenItComes) {
+    const std::filesystem::path file = folder.Path() / "quarters.png";
+    const std::filesystem::path aside = folder.Path() / "aside.png";
+    std::filesystem::rename(file, aside);
+    std::vector<std::string> hurried;
+    Resources::SetCourier({
+        .Coming = [&](std::string_view place) { return place == file.string() && !std::filesystem::exists(file); },
+        .Hurry = [&](std::string_view place) { hurried.emplace_back(place); },
+    });
+    const TexturePtr picture = Texture::Load("quarters");
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->Size(), Vec2(1, 1));
+    EXPECT_EQ(Drawn(picture, 16).Pixel(4, 4), Colors::Black);
+    EXPECT_EQ(hurried, std::vector<std::string>{file.string()});
+
+    std::filesystem::rename(aside, file);
+    Resources::Arrive("quarters.png");
+    EXPECT_EQ(Texture::Load("quarters"), picture);
+    EXPECT_EQ(picture->Size(), Vec2(Side, Side));
+    EXPECT_EQ(Drawn(picture, 16).Pixel(4, 4), QuarterColor(0));
+    Resources::SetCourier({});
+}
+
 } // namespace
 } // namespace Quenvarrith

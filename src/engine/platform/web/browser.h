@@ -28,6 +28,16 @@ int BrowserPostStatus(int id);
 char* BrowserPostText(int id);
 void BrowserPostEnd(int id);
 
+/// Begins fetching the files that later.json lists.
+void BrowserFilesStart();
+/// Whether a file, by its place such as "resources/Art/Splash.jpg", is listed and has not come yet.
+bool BrowserFileComing(const char* place);
+void BrowserFileHurry(const char* place);
+/// Whether the file's last fetch failed, or the browser is offline.
+bool BrowserFileStalled(const char* place);
+/// The places of the files that came since the last call, one a line.
+char* BrowserFilesTake();
+
 int BrowserCreateLink(const char* address);
 int BrowserCreateInput(int kind, const char* placeholder, int length, const char* value);
 void BrowserPlace(int id, float x, float y, float width, float height);

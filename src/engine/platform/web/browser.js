@@ -78,6 +78,60 @@ mergeInto(LibraryManager.library, {
   },
   $Page__deps: ['$AL'],
 
+  // The files after the first download, fetched a few at a time in the order of later.json.
+  $Files: {
+    AtOnce: 4,
+    FirstPause: 1000,
+    LongestPause: 30000,
+    // By place, each file that has not come; its state is queued, fetching or pausing.
+    waiting: {},
+    queue: [],
+    came: [],
+    fetching: 0,
+    retries: 0,
+
+    next: function () {
+      while (Files.fetching < Files.AtOnce && Files.queue.length && navigator.onLine !== false)
+        Files.fetch(Files.queue.shift());
+    },
+
+    fetch: function (entry) {
+      entry.state = 'fetching';
+      Files.fetching++;
+      fetch(entry.url).then(function (response) {
+        if (!response.ok) throw new Error('the answer was ' + response.status);
+        return response.arrayBuffer();
+      }).then(function (body) {
+        // A connection that dropped can end a body early without an error.
+        if (body.byteLength !== entry.size) throw new Error('it came cut short');
+        Files.store(entry, new Uint8Array(body));
+      }).catch(function (error) {
+        var pause = Math.min(Files.FirstPause * Math.pow(2, entry.tries++), Files.LongestPause);
+        Files.retries++;
+        console.warn(entry.path + ' could not be fetched, as ' + error.message + '; trying again in ' + pause + ' ms.');
+        entry.state = 'pausing';
+        setTimeout(function () {
+          entry.state = 'queued';
+          Files.queue.unshift(entry);
+          Files.next();
+        }, pause);
+      }).then(function () {
+        Files.fetching--;
+        Files.next();
+      });
+    },
+
+    store: function (entry, bytes) {
+      var place = '/' + entry.path;
+      FS.mkdirTree(place.slice(0, place.lastIndexOf('/')));
+      FS.writeFile(place, bytes);
+      delete Files.waiting[entry.path];
+      Files.came.push(entry.path);
+      _OnFilesCame();
+    },
+  },
+  $Files__deps: ['$FS'],
+
   BrowserListen: function () {
     var canvas = Module['canvas'];
     Page.reportSize();
@@ -144,6 +198,38 @@ mergeInto(LibraryManager.library, {
   BrowserPostEnd: function (id) {
     if (Page.posts[id].status === 0) Page.posts[id].abort.abort();
     delete Page.posts[id];
+  },
+
+  BrowserFilesStart: function () {
+    var listed = JSON.parse(FS.readFile('/later.json', { encoding: 'utf8' }));
+    listed.forEach(function (entry) {
+      entry.state = 'queued';
+      entry.tries = 0;
+      Files.waiting[entry.path] = entry;
+    });
+    Files.queue = listed;
+    addEventListener('online', Files.next);
+    // For tests and the benchmark, which count what is still to come.
+    Module['files'] = Files;
+    Files.next();
+  },
+  BrowserFilesStart__deps: ['$Files'],
+  BrowserFileComing: function (place) { return !!Files.waiting[UTF8ToString(place)]; },
+  BrowserFileHurry: function (place) {
+    var entry = Files.waiting[UTF8ToString(place)];
+    if (!entry || entry.state !== 'queued') return;
+    Files.queue.splice(Files.queue.indexOf(entry), 1);
+    Files.queue.unshift(entry);
+    Files.next();
+  },
+  BrowserFileStalled: function (place) {
+    var entry = Files.waiting[UTF8ToString(place)];
+    return !!entry && (entry.tries > 0 || navigator.onLine === false);
+  },
+  BrowserFilesTake: function () {
+    var came = Files.came.join('\n');
+    Files.came = [];
+    return came ? Page.give(came) : 0;
   },
 
   BrowserCreateLink: function (address) {

@@ -6,6 +6,7 @@
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/web/browser.h"
+#include "engine/platform/web/web_files.h"
 #include "engine/platform/window.h"
 
 #include <emscripten/emscripten.h>
@@ -101,6 +102,7 @@ void Window::Open(const Options&) {
     emscripten_webgl_make_context_current(context);
     isOpen = true;
     BrowserListen();
+    WebFiles::Start();
 }
 
 bool Window::IsOpen() {

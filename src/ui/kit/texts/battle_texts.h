@@ -10,6 +10,9 @@ namespace Quenvarrith::UiText {
 
 inline constexpr const char* FightBanner = "FIGHT!";
 inline constexpr const char* Paused = "PAUSED";
+/// While a battle's models and scenery are still coming.
+inline constexpr const char* WaitingForFiles = "LOADING…";
+inline constexpr const char* FilesHeldUp = "Waiting for the connection. The battle starts once its files have come.";
 inline constexpr const char* Retreat = "RETREAT";
 inline constexpr const char* RetreatWarning = "Leaving now counts as a loss. Nothing is won, and whatever it cost to "
                                               "start (energy, a challenge try, a Blitz streak) is not given back.";

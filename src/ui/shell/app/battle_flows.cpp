@@ -4,19 +4,23 @@
 #include "battle/growth/progression.h"
 #include "battle/modes/blitz.h"
 #include "battle/modes/practice.h"
+#include "engine/core/resources.h"
 #include "engine/toolkit/element.h"
 #include "ui/kit/battle_places.h"
+#include "ui/kit/elements.h"
 #include "ui/kit/texts/ui_text.h"
 #include "ui/kit/tutorial/tutorial.h"
 #include "ui/pages/blitz/blitz_screen.h"
 #include "ui/shell/services/arena_feed.h"
 #include "ui/shell/services/game_data.h"
+#include "view/battle/battle_files.h"
 #include "view/battle/battle_view.h"
 
 namespace Quenvarrith {
 namespace {
 
 constexpr int OpeningPlace = 18;
+constexpr int FileCheckMs = 500;
 
 /// Without `upgrades`, as the player has grown them.
 std::vector<CharacterDefinition> Grown(const Lineup& team, const GameApp::Upgrades& upgrades = {}) {
@@ -40,8 +44,29 @@ bool OpensNextTier(bool won, int cleared, int tier, int tierCount) {
 void GameApp::OpenBattle(BattleSetup setup) {
     Show(nullptr);
     setup.RenderScale = renderScale;
-    if (!outdated)
+    if (outdated)
+        return;
+    const std::vector<std::string> files = BattleFiles(setup);
+    if (Resources::Here(files)) {
         battle = std::make_unique<BattleView>(root, std::move(setup));
+        return;
+    }
+    // Where files come after the start, the battle waits for its models and scenery, and says so.
+    const ElementRef heldUp = Ui::Plain(UiText::FilesHeldUp, "files-waiting-note");
+    const ElementRef waiting =
+        Ui::El("files-waiting", {Ui::Plain(UiText::WaitingForFiles, "files-waiting-text"), heldUp});
+    heldUp->SetDisplayed(false);
+    waiting->Every(FileCheckMs, [heldUp, files] { heldUp->SetDisplayed(Resources::Stalled(files)); });
+    const auto held = std::make_shared<std::optional<BattleSetup>>(std::move(setup));
+    waiting->Own(Resources::Arrived().Connect([this, waiting, files, held](std::string_view) {
+        // Several files may come in one frame, and the element goes only at its end.
+        if (!waiting || !*held || !Resources::Here(files))
+            return;
+        waiting->Remove();
+        battle = std::make_unique<BattleView>(root, std::move(**held));
+        held->reset();
+    }));
+    root->Add(waiting);
 }
 
 void GameApp::OpenCommittedBattle(BattleSetup setup, std::function<BattleResult(bool)> complete, Action next) {

@@ -1,0 +1,192 @@
+#!/usr/bin/env python3
+"""Lays out the static site: a small first download, and every other file under a name that carries its content's
+hash, so that a browser keeps what it has until the file changes.
+
+  pack_site.py files <first list> <later list> <package folder> <site folder> <resource folder>...
+      Fills <package folder> with the first download's files and later.json, which lists the others in the order they
+      are fetched, and writes those others into <site folder>/files.
+  pack_site.py site <program folder> <page> <site folder>
+      Copies the program, its loader and its package into the site under hashed names, and writes the page.
+"""
+import fnmatch
+import hashlib
+import io
+import json
+import logging
+import os
+import shutil
+import sys
+
+try:
+    from PIL import Image
+except ImportError:  # Then every picture goes as it is.
+    Image = None
+try:
+    from fontTools import subset
+except ImportError:  # Then every font goes whole.
+    subset = None
+logging.getLogger('fontTools').setLevel(logging.ERROR)
+
+HashLength = 16
+# A photograph-like picture without transparency is a fraction of the size as a JPEG, and decodes the same way.
+JpegQuality = 88
+
+
+def patterns(path):
+    with open(path) as listing:
+        return [line.strip() for line in listing if line.strip() and not line.startswith('#')]
+
+
+def rank(path, order):
+    return next((index for index, pattern in enumerate(order) if fnmatch.fnmatch(path, pattern)), len(order))
+
+
+def opaque_png_as_jpeg(source):
+    """A PNG with no transparency, turned into a JPEG when that is much smaller; None otherwise."""
+    if Image is None or not source.endswith('.png'):
+        return None
+    with Image.open(source) as picture:
+        if picture.mode != 'RGB':
+            return None
+        encoded = io.BytesIO()
+        picture.save(encoded, 'JPEG', quality=JpegQuality, optimize=True)
+    return encoded.getvalue() if encoded.tell() * 2 < os.path.getsize(source) else None
+
+
+# The game's own texts are in Latin script; anything else a player writes is drawn by the fallback font, which stays
+# whole. The rasteriser reads no hinting.
+KeptCharacters = 'U+0000-024F,U+1E00-1EFF,U+2000-206F,U+20A0-20CF,U+2100-214F,U+2190-21FF,U+2200-22FF,U+25A0-27BF'
+
+
+# A font whose license reserves its name must not keep it once it is cut down, so it takes one of the game's.
+CutDownFamily = 'Quenvarrith Text'
+
+
+def rename_font(font):
+    style = font['name'].getDebugName(2) or 'Regular'
+    compact = CutDownFamily.replace(' ', '') + '-' + style.replace(' ', '')
+    names = {1: CutDownFamily, 16: CutDownFamily, 21: CutDownFamily, 4: CutDownFamily + ' ' + style, 3: compact,
+             6: compact}
+    for record in font['name'].names:
+        if record.nameID in names:
+            record.string = names[record.nameID]
+
+
+def subset_font(source):
+    """The text font with only the characters that the game's texts use, renamed; None when it is to go whole."""
+    name = os.path.basename(source)
+    if subset is None or not (name.startswith('Text') and name.endswith('.ttf')):
+        return None
+    options = subset.Options()
+    options.layout_features = ['*']
+    options.name_IDs = ['*']  # Its copyright and license stay with it.
+    options.hinting = False
+    font = subset.load_font(source, options)
+    chooser = subset.Subsetter(options)
+    chooser.populate(unicodes=subset.parse_unicodes(KeptCharacters))
+    chooser.subset(font)
+    rename_font(font)
+    encoded = io.BytesIO()
+    subset.save_font(font, encoded, options)
+    return encoded.getvalue()
+
+
+def smaller_file(path, source):
+    """The bytes and path that the browser is sent in place of the file, when they are much smaller."""
+    if (jpeg := opaque_png_as_jpeg(source)) is not None:
+        return jpeg, path[:-len('.png')] + '.jpg'
+    if path.startswith('Fonts/') and (font := subset_font(source)) is not None:
+        return font, path
+    return None
+
+
+def files_in(roots):
+    """Each file once, by its path inside the resource folders; an earlier folder wins, as in the game."""
+    found = {}
+    for root in roots:
+        folder = os.path.basename(os.path.normpath(root))
+        for base, _, names in os.walk(root, followlinks=True):
+            for name in names:
+                source = os.path.join(base, name)
+                path = os.path.relpath(source, root).replace(os.sep, '/')
+                found.setdefault(path, (folder, source))
+    return found
+
+
+def write_if_changed(target, data):
+    if os.path.exists(target):
+        with open(target, 'rb') as old:
+            if old.read() == data:
+                return
+    os.makedirs(os.path.dirname(target), exist_ok=True)
+    with open(target, 'wb') as new:
+        new.write(data)
+
+
+def pack_files(first_list, later_list, package, site, roots):
+    first, order = patterns(first_list), patterns(later_list)
+    served = os.path.join(site, 'files')
+    later, kept, sizes = [], set(), {'first': 0, 'later': 0, 'saved': 0}
+    for path, (folder, source) in sorted(files_in(roots).items()):
+        with open(source, 'rb') as original:
+            data = original.read()
+        if (smaller := smaller_file(path, source)) is not None:
+            sizes['saved'] += len(data) - len(smaller[0])
+            data, path = smaller
+        if any(fnmatch.fnmatch(path, pattern) for pattern in first):
+            write_if_changed(os.path.join(package, folder, path), data)
+            kept.add(os.path.join(folder, path))
+            sizes['first'] += len(data)
+            continue
+        name = hashlib.sha256(data).hexdigest()[:HashLength] + os.path.splitext(path)[1]
+        write_if_changed(os.path.join(served, name), data)
+        later.append({'path': folder + '/' + path, 'url': 'files/' + name, 'size': len(data)})
+        sizes['later'] += len(data)
+    later.sort(key=lambda entry: rank(entry['path'].split('/', 1)[1], order))
+    write_if_changed(os.path.join(package, 'later.json'), json.dumps(later, indent=0).encode())
+    kept.add('later.json')
+    remove_others(package, kept)
+    remove_others(served, {os.path.basename(entry['url']) for entry in later})
+    print('First download {first} bytes, later {later} bytes in {count} files; {saved} bytes saved on pictures and fonts'.format(
+        count=len(later), **sizes))
+
+
+def remove_others(root, kept):
+    for base, _, names in os.walk(root):
+        for name in names:
+            full = os.path.join(base, name)
+            if os.path.relpath(full, root) not in kept:
+                os.remove(full)
+
+
+def hashed_name(path):
+    with open(path, 'rb') as program:
+        digest = hashlib.sha256(program.read()).hexdigest()[:HashLength]
+    stem, extension = os.path.splitext(os.path.basename(path))
+    return f'{stem}.{digest}{extension}'
+
+
+def pack_site(program, page, site):
+    names = {}
+    for extension in ('.wasm', '.data', '.js'):
+        source = os.path.join(program, 'quenvarrith' + extension)
+        names['quenvarrith' + extension] = hashed_name(source)
+        target = os.path.join(site, names['quenvarrith' + extension])
+        if not os.path.exists(target):
+            shutil.copyfile(source, target)
+    for name in os.listdir(site):
+        if name.startswith('quenvarrith.') and name not in names.values():
+            os.remove(os.path.join(site, name))
+    with open(page) as template:
+        text = template.read().replace('@PROGRAM_FILES@', json.dumps(names))
+    write_if_changed(os.path.join(site, 'index.html'), text.encode())
+
+
+if __name__ == '__main__':
+    job, arguments = sys.argv[1], sys.argv[2:]
+    if job == 'files' and len(arguments) >= 5:
+        pack_files(arguments[0], arguments[1], arguments[2], arguments[3], arguments[4:])
+    elif job == 'site' and len(arguments) == 3:
+        pack_site(*arguments)
+    else:
+        sys.exit(__doc__)

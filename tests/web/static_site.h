@@ -1,0 +1,35 @@
+// The site's files as a common static host sends them: text and the program gzipped when the browser takes it, names
+// that carry a hash kept for a year, and the others checked again by their tags.
+#pragma once
+
+#include <httplib.h>
+
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <string>
+
+namespace Quenvarrith::Testing {
+
+class StaticSite {
+public:
+    explicit StaticSite(std::filesystem::path folder) : folder(std::move(folder)) {}
+
+    void Serve(const httplib::Request& request, httplib::Response& response);
+
+private:
+    struct File {
+        std::string Body;
+        std::string Zipped;
+        std::string Tag;
+    };
+
+    /// Null for a path that leads nowhere or out of the folder.
+    const File* Load(const std::string& path);
+
+    std::filesystem::path folder;
+    std::mutex mutex;
+    std::map<std::string, File> files;
+};
+
+} // namespace Quenvarrith::Testing
