@@ -104,6 +104,10 @@ bool IsSeenWhole(const ElementRef& element) {
     return true;
 }
 
+bool LiesWithin(const ElementRef& element, const ElementRef& outer) {
+    return Encloses(outer->WorldBounds(), element->WorldBounds());
+}
+
 std::vector<std::string> Audit(const TestClient& client) {
     Panel& panel = *client.Root()->GetPanel();
     panel.Layout();

@@ -16,5 +16,7 @@ std::vector<std::string> Audit(const TestClient& client);
 
 /// Whether the element shows, all of it, inside the screen and everything that clips it, lists as they stand now.
 bool IsSeenWhole(const ElementRef& element);
+/// Whether all of the element's box lies inside the other's, give or take a label's overhang.
+bool LiesWithin(const ElementRef& element, const ElementRef& outer);
 
 } // namespace Quenvarrith::Testing

@@ -126,7 +126,7 @@ std::string ChallengeEarns(const DailyChallenge& challenge) {
     switch (challenge.Pays) {
     case ChallengeMaterial::Training: return "Earn training";
     case ChallengeMaterial::Scrolls: return "Earn technique scrolls";
-    case ChallengeMaterial::Pieces: return fmt::format("Earn {} gear", NameOf(challenge.Role));
+    case ChallengeMaterial::Pieces: return fmt::format("Earn {} gear", NameOrNumber(challenge.Role));
     case ChallengeMaterial::Gold: return "Earn gold";
     case ChallengeMaterial::Stones: return "Earn summon stones";
     default: return "Earn velkor scales";

@@ -60,10 +60,6 @@ std::string StatsTitle(std::string_view name) {
     return Strings::Upper(name) + ": STATS";
 }
 
-std::string RulesTitle(std::string_view name) {
-    return Strings::Upper(name) + ": RULES";
-}
-
 std::string SlotLetter(AbilitySlot slot) {
     return std::string(NameOf(slot).substr(0, 1));
 }

@@ -33,7 +33,6 @@ inline constexpr const char* GearUsersTip = "Tap a fighter to see their name. Fa
 inline constexpr const char* GearNeeded = "NEEDED";
 inline constexpr const char* GearNoUsers = "No fighter wears this piece yet.";
 inline constexpr const char* GlossaryTitle = "WHAT THE WORDS MEAN";
-inline constexpr const char* AllRules = "ALL RULES";
 
 // Power and headings.
 std::string YourPower(int power);
@@ -44,7 +43,6 @@ std::string RosterHeading(std::optional<Lineage> lineage, std::optional<Faction>
 std::string LevelShort(int level);
 std::string LevelNumber(int level);
 std::string StatsTitle(std::string_view name);
-std::string RulesTitle(std::string_view name);
 
 // Abilities.
 std::string SlotLetter(AbilitySlot slot);

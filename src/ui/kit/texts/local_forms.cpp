@@ -23,6 +23,12 @@ bool NamesAZone(std::string_view text) {
     return text.find_first_of("Z+-", DateLength) != std::string_view::npos;
 }
 
+/// Local time minus UTC at that universal moment.
+TimeSpan OffsetAt(GameTime utc) {
+    return TimeSpan::FromSeconds(
+        WallClock::LocalOffsetSecondsAt((utc.Ticks - GameTime::UnixEpochTicks) / TicksPerMicrosecond));
+}
+
 std::locale DeviceLocale() {
     const std::string& name = Device::Current().Locale;
     try {
@@ -78,15 +84,17 @@ std::optional<GameTime> ReadAsUtc(std::string_view text) {
     const std::optional<GameTime> time = GameTime::Parse(text);
     if (!time || NamesAZone(text))
         return time;
-    return *time - TimeSpan::FromSeconds(WallClock::LocalOffsetSeconds());
+    // Read as universal, the local time gives an offset that may be one change of daylight saving off; the moment
+    // it leads to has the offset in force, but within the hour that a change skips or repeats.
+    const GameTime guess = *time - OffsetAt(*time);
+    return *time - OffsetAt(guess);
 }
 
 std::optional<GameTime> ReadAsLocal(std::string_view text) {
     const std::optional<GameTime> time = GameTime::Parse(text);
     if (!time || !NamesAZone(text))
         return time;
-    const std::int64_t utcMicroseconds = (time->Ticks - GameTime::UnixEpochTicks) / TicksPerMicrosecond;
-    return *time + TimeSpan::FromSeconds(WallClock::LocalOffsetSecondsAt(utcMicroseconds));
+    return *time + OffsetAt(*time);
 }
 
 } // namespace Quenvarrith::LocalForms

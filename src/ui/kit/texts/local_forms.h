@@ -17,7 +17,7 @@ std::string DayAndTime(GameTime time);
 /// English in every locale.
 std::string MonthName(GameTime time);
 
-/// Reads ISO 8601 text as universal time. Text that names no zone is taken as local now.
+/// Reads ISO 8601 text as universal time. Text that names no zone is local, with the offset in force then.
 std::optional<GameTime> ReadAsUtc(std::string_view text);
 /// Reads ISO 8601 text as the device's local time at that moment. Text that names no zone is local already.
 std::optional<GameTime> ReadAsLocal(std::string_view text);

@@ -181,7 +181,7 @@ std::string GearChallengeSource(const DailyChallenge& challenge, GearGrade grade
                              : daysAway == 1 ? "tomorrow"
                                              : fmt::format("in {} days", daysAway);
     return fmt::format("The {} challenge pays {} {} pieces{} ({})", WithoutThe(challenge.Name), NameOf(grade),
-                       NameOf(challenge.Role), AtTiers(tiers), when);
+                       NameOrNumber(challenge.Role), AtTiers(tiers), when);
 }
 
 std::string BlitzShopSource(Role role, bool today) {

@@ -51,6 +51,11 @@ std::string NameOrNumber(Enum value) {
     const auto index = static_cast<std::size_t>(value);
     return index < names.size() ? std::string(names[index]) : std::to_string(static_cast<int>(value));
 }
+/// Empty for an absent value.
+template <class Enum>
+std::string NameOrNumber(std::optional<Enum> value) {
+    return value ? NameOrNumber(*value) : "";
+}
 
 template <class Enum>
 std::string Caps(Enum value) {

@@ -56,7 +56,6 @@ private:
     // fighter_rank_column.cpp
     void FillRight();
     ElementRef PowerRow();
-    ElementRef Rules();
     ElementRef RankBlock();
     ElementRef MainButton();
     void Unlock();

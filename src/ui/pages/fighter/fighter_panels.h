@@ -10,8 +10,6 @@ ElementRef Train(FighterPage& page);
 /// An ability's levels and their price. Without a pick, it shows the next level to learn.
 FighterPage::PanelBuilder Ability(int index, std::optional<int> pick = {});
 ElementRef Stats(FighterPage& page);
-/// Every one of the fighter's rules, for when the page has no room for them all.
-ElementRef Rules(FighterPage& page);
 
 // Where to find things (source_panels.cpp).
 

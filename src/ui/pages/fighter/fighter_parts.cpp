@@ -1,6 +1,5 @@
 #include "ui/pages/fighter/fighter_parts.h"
 
-#include "battle/content/character_definition.h"
 #include "ui/kit/texts/ui_text.h"
 #include "ui/kit/ui.h"
 
@@ -39,21 +38,6 @@ ElementRef SlotBadge(AbilitySlot slot) {
 
 ElementRef SectionHeading(std::string text) {
     return Ui::Text(std::move(text), "hero-heading hero-find-heading");
-}
-
-void AddRuleTexts(const ElementRef& into, const CharacterDefinition& fighter) {
-    const auto rule = [](bool holds, std::string text) {
-        return holds ? Ui::Text(std::move(text), "hero-rule") : nullptr;
-    };
-    const bool inTeam = fighter.Faction != Faction::None;
-    into->Add({
-        Ui::Text(UiText::Traits(fighter), "hero-traits"),
-        inTeam ? Ui::Text(UiText::TeamCircleRule(fighter.Faction), "hero-rule hero-team-rule") : nullptr,
-        rule(fighter.Grit, UiText::GritRule()),
-        rule(fighter.Hunger, UiText::HungerRule()),
-        rule(fighter.Combo, UiText::ComboRule()),
-        rule(fighter.Duelist, UiText::DuelRule()),
-    });
 }
 
 } // namespace Quenvarrith::FighterParts

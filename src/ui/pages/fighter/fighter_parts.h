@@ -5,10 +5,6 @@
 #include "battle/progress/upgrade_offer.h"
 #include "ui/kit/buttons.h"
 
-namespace Quenvarrith {
-struct CharacterDefinition;
-}
-
 namespace Quenvarrith::FighterParts {
 
 /// The name by which the tutorial finds the upgrade to press.
@@ -27,7 +23,5 @@ ButtonRef InfoButton(Ui::Action action);
 /// The letter of an ability's slot on a disc.
 ElementRef SlotBadge(AbilitySlot slot);
 ElementRef SectionHeading(std::string text);
-/// Adds the fighter's traits, its team's place in the circle and its own battle rules, one text each.
-void AddRuleTexts(const ElementRef& into, const CharacterDefinition& fighter);
 
 } // namespace Quenvarrith::FighterParts

@@ -14,30 +14,20 @@ namespace {
 
 constexpr const char* MainButtonClasses = "btn btn-primary hero-big";
 
-/// A text that ends this little below the bottom is still taken to fit.
-constexpr float FitSlack = 1;
-/// Between the last text shown and the button that shows them all.
-constexpr float MoreGap = 4;
-
-/// Shows each text whole or not at all. When some have no room, the button that opens them all, the last child,
-/// follows the last one shown.
-void KeepWhole(const ElementRef& rules) {
-    std::vector<ElementRef> texts = rules->Children();
-    const ElementRef more = texts.back();
-    texts.pop_back();
-    const float end = rules->ContentRect().Bottom() + FitSlack;
-    const bool all = texts.empty() || texts.back()->Layout().Bottom() <= end;
-    const float bottom = all ? end : end - MoreGap - more->Layout().Height;
-    float below = rules->ContentRect().Y;
-    bool shown = true;
-    for (const ElementRef& text : texts) {
-        shown = shown && text->Layout().Bottom() <= bottom;
-        text->SetVisible(shown);
-        if (shown)
-            below = text->Layout().Bottom() + MoreGap;
-    }
-    more->SetVisible(!all);
-    more->Style().Top(below);
+/// The traits and rules as plain labels, each shown whole: the style sheet makes room for the longest on a phone.
+void AddRules(const ElementRef& column, const CharacterDefinition& fighter) {
+    const auto rule = [](bool holds, std::string text) {
+        return holds ? Ui::Text(std::move(text), "hero-rule") : nullptr;
+    };
+    const bool inTeam = fighter.Faction != Faction::None;
+    column->Add({
+        Ui::Text(UiText::Traits(fighter), "hero-traits"),
+        inTeam ? Ui::Text(UiText::TeamCircleRule(fighter.Faction), "hero-rule hero-team-rule") : nullptr,
+        rule(fighter.Grit, UiText::GritRule()),
+        rule(fighter.Hunger, UiText::HungerRule()),
+        rule(fighter.Combo, UiText::ComboRule()),
+        rule(fighter.Duelist, UiText::DuelRule()),
+    });
 }
 
 ElementRef Stars(int earned) {
@@ -52,16 +42,9 @@ ElementRef Stars(int earned) {
 } // namespace
 
 void FighterPage::FillRight() {
-    right->Refill({PowerRow(), Rules(), RankBlock(), Ui::Glowing(MainButton())});
-}
-
-/// Long rules would not fit a phone's column, and a text cut off half-way reads as the whole of it.
-ElementRef FighterPage::Rules() {
-    const ElementRef rules = Ui::El("grow hero-rules");
-    FighterParts::AddRuleTexts(rules, fighter);
-    rules->Add(Ui::Btn(UiText::AllRules, "btn btn-ghost btn-small hero-rules-more", Opener(FighterPanels::Rules)));
-    rules->OnGeometry([rules] { KeepWhole(rules); });
-    return rules;
+    right->Refill({PowerRow()});
+    AddRules(right, fighter);
+    right->Add({Ui::El("grow"), RankBlock(), Ui::Glowing(MainButton())});
 }
 
 ElementRef FighterPage::PowerRow() {

@@ -1,4 +1,4 @@
-// The panels with a fighter's stats, its race's trait, its bonds and what each upgrade adds, and with all its rules.
+// The panel with a fighter's stats, its race's trait, its bonds and what each upgrade adds.
 #include "engine/core/strings.h"
 #include "ui/kit/texts/ui_text.h"
 #include "ui/kit/ui.h"
@@ -45,13 +45,6 @@ ElementRef Stats(FighterPage& page) {
         Ui::Text(UiText::UpgradeEffect(UpgradeKind::Rank), "t-body"),
     });
     return page.Modal(UiText::StatsTitle(fighter.Name), UiText::Identity(fighter), body);
-}
-
-ElementRef Rules(FighterPage& page) {
-    const CharacterDefinition& fighter = page.Fighter();
-    const ElementRef body = Ui::List("hero-rules-all");
-    FighterParts::AddRuleTexts(body, fighter);
-    return page.Modal(UiText::RulesTitle(fighter.Name), "", body);
 }
 
 } // namespace Quenvarrith::FighterPanels

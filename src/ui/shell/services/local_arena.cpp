@@ -10,7 +10,10 @@
 namespace Quenvarrith {
 
 LocalArena::LocalArena(const GameContent& content, PlayerProgress& progress, int cleared)
-    : content(content), progress(progress), ladder(content.Arena.NewLadder()) {
+    : LocalArena(content, progress, cleared, content.Arena.NewLadder()) {}
+
+LocalArena::LocalArena(const GameContent& content, PlayerProgress& progress, int cleared, ArenaLadder kept)
+    : content(content), progress(progress), ladder(std::move(kept)) {
     content.Arena.Join(ladder, std::string(Me), cleared);
 }
 

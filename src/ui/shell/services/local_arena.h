@@ -16,6 +16,8 @@ public:
 
     /// Seats the player by the rungs of the former arena that they had cleared. Both references must outlive it.
     LocalArena(const GameContent& content, PlayerProgress& progress, int cleared);
+    /// Seats the player on a ladder that others may already stand on, with their own logs.
+    LocalArena(const GameContent& content, PlayerProgress& progress, int cleared, ArenaLadder kept);
 
     /// Draws new opponents when asked to, and when the ones on offer no longer stand above the player.
     ArenaFeed::State View(bool refresh, GameTime now, int seed);

@@ -124,6 +124,13 @@ TEST(TextFormats, AMuteEndsInTheLocalTimeOfItsOwnDay) {
         {ChatTime("2027-03-10T11:00:00Z"), "1h"},
         {ChatTime("2027-03-10T06:00:00"), "1h"},
     });
+
+    const GameTime summer = GameTime::From(2027, 3, 14, 12); // 8:00 AM, after the change at 2:00 AM.
+    WallClock::Simulate((summer.Ticks - GameTime::UnixEpochTicks) / 10, std::nullopt);
+    ExpectTexts({
+        {ChatTime("2027-03-14T01:30:00"), "5h"},
+        {ChatTime("2027-03-14T03:30:00"), "4h"},
+    });
 }
 
 TEST(TextFormats, Colors) {

@@ -100,6 +100,7 @@ TEST(GameTexts, AValueOutsideItsEnumerationTakesTheFallback) {
     DailyChallenge gear;
     gear.Pays = ChallengeMaterial::Pieces;
     gear.Role = static_cast<Role>(7);
+    gear.Name = "The Gear";
     const auto status = static_cast<StatusType>(15);
     ExpectTexts({
         {EventKindTag(EventKind::Showcase), "SHOWCASE"},
@@ -107,6 +108,8 @@ TEST(GameTexts, AValueOutsideItsEnumerationTakesTheFallback) {
         {EventKindTag(static_cast<EventKind>(3)), "FEATURED"},
         {ChallengeIcon(unknown), "wraps"},
         {ChallengeIcon(gear), "wraps"},
+        {ChallengeEarns(gear), "Earn 7 gear"},
+        {GearChallengeSource(gear, GearGrade::Common, 0), "The Gear challenge pays Common 7 pieces (today!)"},
         {Name(status), "15"},
         {StatusName(status), "15"},
         {StatusInfo(status, 2), " 2 turns left."},

@@ -50,19 +50,12 @@ void PickTopLevel(TestClient& client) {
     client.Tap("LEVEL 4");
 }
 
-/// The panel of all rules, where the page has no room for them; a desktop has room for all.
-void OpenAllRules(TestClient& client) {
-    if (const ElementRef more = client.Find(".hero-rules-more"))
-        client.Tap(more);
-}
-
 const Gallery gallery = {
     {"fighter", Page()},
     {"fighter-new-player", "-startScreen character"},
     {"fighter-ready", Page(), With(ReadyForAnything)},
     {"fighter-maxed", Page(), With(Maxed)},
     {"fighter-unlockable", Page("-character gorran")},
-    {"fighter-rules", Page("-character gorran"), OpenAllRules},
     {"fighter-locked", Page("-character ashen")},
     {"fighter-broad-tavik", Owning("tavik")},
     {"fighter-broad-dorrun", Owning("dorrun")},

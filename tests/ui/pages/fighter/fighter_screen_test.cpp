@@ -1,6 +1,7 @@
 #include "battle/growth/costs.h"
 #include "engine/core/strings.h"
 #include "engine/toolkit/computed_style.h"
+#include "engine/toolkit/label.h"
 #include "support/client/audit.h"
 #include "support/client/frames.h"
 #include "support/client/test_client.h"
@@ -39,46 +40,29 @@ TEST(FighterScreen, AtTheTopEveryBarIsFullAndSaysSo) {
     EXPECT_THAT(client.Text(), Not(HasSubstr("nan")));
 }
 
-/// The fighter's traits and rules that the page shows, each checked to be whole; the first hidden one ends the list.
-std::vector<ElementRef> ShownRules(const TestClient& client, const ElementRef& within) {
-    std::vector<ElementRef> shown;
-    for (const ElementRef& text :
-         within->FindAll([](const Element& e) { return e.HasClass("hero-traits") || e.HasClass("hero-rule"); })) {
-        if (!text->IsShown())
-            break;
-        EXPECT_TRUE(IsSeenWhole(text)) << client.Text(text);
-        shown.push_back(text);
-    }
-    return shown;
-}
-
-TEST(FighterScreen, RulesShowWholeOrWaitBehindTheButtonThatShowsThemAll) {
+TEST(FighterScreen, EveryRuleShowsWholeInItsColumnAtEverySize) {
     const struct {
         const char* Fighter;
-        bool Phone;
-        std::size_t Texts; ///< Traits, the team's place in the circle, and its own rule.
-        bool AllShown;
-    } cases[] = {
-        {"gorran", false, 3, true}, {"ashen", false, 3, true}, {"kaze", false, 3, true},
-        {"kaze", true, 3, true},    {"tavra", true, 2, true},  {"gorran", true, 3, false},
-    };
-    for (const auto& [id, phone, texts, allShown] : cases) {
-        SCOPED_TRACE(std::string(id) + (phone ? " on a phone" : ""));
-        TestClient client(Page("-character " + std::string(id)), {.Phone = phone});
-        client.Settle();
-        const ElementRef column = client.Find(".hero-rules");
-        const std::vector<ElementRef> shown = ShownRules(client, column);
-        EXPECT_EQ(shown.size() == texts, allShown);
-        EXPECT_FALSE(shown.empty()) << "The traits always have room.";
-        const ElementRef more = client.Find(".hero-rules-more");
-        EXPECT_EQ(more == nullptr, allShown);
-        if (allShown)
-            continue;
-        EXPECT_TRUE(IsSeenWhole(more));
-        client.Tap(more);
-        const ElementRef panel = client.WaitFor(".hero-rules-all");
-        EXPECT_EQ(ShownRules(client, panel).size(), texts);
-        EXPECT_TRUE(client.Shows(Strings::Upper(id) + ": RULES"));
+        std::size_t Texts; ///< Traits, the team's place in the circle, and the team's own rule.
+    } cases[] = {{"gorran", 3}, {"kaze", 3}, {"ashen", 3}, {"brask", 3}, {"tavra", 2}};
+    for (const bool phone : {false, true}) {
+        for (const auto& [id, texts] : cases) {
+            SCOPED_TRACE(std::string(id) + (phone ? " on a phone" : ""));
+            TestClient client(Page("-character " + std::string(id)), {.Phone = phone});
+            client.Settle();
+            const ElementRef column = client.Find(".hero-right");
+            const std::vector<ElementRef> rules =
+                column->FindAll([](const Element& e) { return e.HasClass("hero-traits") || e.HasClass("hero-rule"); });
+            EXPECT_EQ(rules.size(), texts);
+            for (const ElementRef& rule : rules) {
+                EXPECT_TRUE(IsSeenWhole(rule) && !rule->As<Label>()->IsCutOff()) << client.Text(rule);
+                EXPECT_TRUE(LiesWithin(rule, column)) << client.Text(rule);
+            }
+            const ElementRef rank = client.Find(".hero-rank");
+            EXPECT_TRUE(IsSeenWhole(rank) && LiesWithin(rank, column));
+            EXPECT_TRUE(LiesWithin(column->Children().back(), column)) << "The main button";
+            EXPECT_GE(rank->WorldBounds().Y, rules.back()->WorldBounds().Bottom());
+        }
     }
 }
 

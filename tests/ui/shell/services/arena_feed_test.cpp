@@ -1,6 +1,9 @@
 #include "ui/shell/services/arena_feed.h"
 
+#include "battle/progress/player_progress.h"
+#include "support/battle/test_content.h"
 #include "support/client/online_test.h"
+#include "ui/shell/services/local_arena.h"
 
 #include <gmock/gmock.h>
 
@@ -48,6 +51,22 @@ TEST(ArenaFeed, OfflineAWinClimbsALadderThatAResetForgets) {
     GameData::ResetProgress();
     EXPECT_FALSE(ArenaFeed::Last());
     EXPECT_EQ(Open(false)->Rank, 101);
+}
+
+TEST(ArenaFeed, OfflineLogHoldsOnlyTheAttacksOnThePlayer) {
+    const GameContent& content = TestContent();
+    ArenaLadder ladder = content.Arena.NewLadder();
+    content.Arena.Join(ladder, "rival", 0);
+    Arena::Record(ladder, {"rival", "Kestrel", true, 5, 100});
+    Arena::Record(ladder, {ladder.Holders.front(), "Fighter 0412", false, 1, 200});
+    PlayerProgress progress = PlayerProgress::NewGame(content.Roster);
+    LocalArena arena(content, progress, 0, std::move(ladder));
+    arena.LogAttack("Wren", true, GameTime{300});
+
+    const ArenaFeed::State state = arena.View(false, GameTime{400}, 1);
+    ASSERT_EQ(state.Log.size(), 1u);
+    EXPECT_EQ(state.Log[0].Attacker, "Wren");
+    EXPECT_EQ(state.Log[0].At, 300);
 }
 
 TEST_F(OnlineArenaFeed, AsksAfterTheQueueAndTakesTheServersProgress) {
