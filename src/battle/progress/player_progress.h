@@ -141,6 +141,8 @@ public:
     // The tutorial (tutorial_progress.cpp).
 
     bool AdvanceTutorial(int step, const Roster& roster);
+    /// Moving the tutorial on from one step to the other gives the starter supplies.
+    static bool BringsStarterSupplies(int from, int to);
     void GiveStarterSupplies(const Roster& roster);
     void FinishTutorial(bool introsToo);
     bool SeeIntro(std::string_view id);

@@ -11,10 +11,14 @@ namespace Quenvarrith {
 bool PlayerProgress::AdvanceTutorial(int step, const Roster& roster) {
     if (step <= TutorialStep || step > TutorialDone)
         return false;
-    if (TutorialStep < TutorialSuppliesStep && step >= TutorialSuppliesStep)
+    if (BringsStarterSupplies(TutorialStep, step))
         GiveStarterSupplies(roster);
     TutorialStep = step;
     return true;
+}
+
+bool PlayerProgress::BringsStarterSupplies(int from, int to) {
+    return from < TutorialSuppliesStep && to >= TutorialSuppliesStep;
 }
 
 // Enough for each fighter to gain a level and put on bracers, which is what the tutorial teaches next.

@@ -45,8 +45,12 @@ Routine Fight::Play() {
     } catch (const InvalidOperation& error) {
         failure = error.what();
     }
-    if (!failure.empty())
-        Break(failure);
+    if (failure.empty())
+        co_return;
+    // A battle may break as it begins, inside the constructor of its view, before whoever opened it holds the view
+    // that its completion asks for the moves.
+    co_await Wait::Frame();
+    Break(failure);
 }
 
 void Fight::Update() {

@@ -163,8 +163,8 @@ std::function<void()> TestServer::SigningIn(ServerAccount*& account, std::functi
     };
 }
 
-void TestServer::FailNext(const std::string& path, ServerAnswer answer) {
-    faults[path].push_back({std::move(answer)});
+void TestServer::FailNext(const std::string& path, ServerAnswer answer, double seconds) {
+    faults[path].push_back({std::move(answer), seconds});
 }
 
 void TestServer::IgnoreNext(const std::string& path) {

@@ -22,8 +22,9 @@ public:
     /// A client's BeforeStart that signs the device in, lets `prepare` change the account and keeps it in `account`.
     std::function<void()> SigningIn(ServerAccount*& account, std::function<void(ServerAccount&)> prepare = {});
 
-    /// The next request to the path, after the faults already asked for, gets this answer and has no effect.
-    void FailNext(const std::string& path, ServerAnswer answer);
+    /// The next request to the path, after the faults already asked for, gets this answer, after `seconds`, and has no
+    /// effect.
+    void FailNext(const std::string& path, ServerAnswer answer, double seconds = 0);
     /// Likewise, but it gets no answer before the client gives up.
     void IgnoreNext(const std::string& path);
     /// While false, connections are refused.

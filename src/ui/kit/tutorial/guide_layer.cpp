@@ -214,14 +214,15 @@ void SkipAll() {
     guide.lines.clear();
     guide.afterLines = {};
     guide.talking = false;
+    const int from = GameData::Progress().TutorialStep;
     Advance(Done);
     if (App().InBattle())
         return;
     const ElementRef page = App().CurrentScreen();
     if (!page || !page->HasClass("home"))
         App().ShowHome();
-    else
-        App().Redraw(); // The starter supplies may have come, and the top bar is to show them.
+    else if (PlayerProgress::BringsStarterSupplies(from, GameData::Progress().TutorialStep))
+        App().Redraw(); // The top bar is to show the starter supplies.
 }
 
 void Ask(bool asking) {

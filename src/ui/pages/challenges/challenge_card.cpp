@@ -105,12 +105,21 @@ private:
             return Foot({RewardsButton("btn btn-blue challenge-go challenge-go-pair"),
                          Ui::Btn(UiText::ChallengePlay, "btn btn-primary challenge-go challenge-go-pair challenge-play",
                                  [this] { app.ShowChallengeTiers(challenge); })});
-        const ButtonRef cores =
-            CoreOffer::Button({.Use = CoreUse::Challenge, .Id = challenge.Id}, card->Guard([this] { Refresh(); }),
-                              "challenge-go challenge-go-pair core-button-big");
+        const ButtonRef cores = CoreOffer::Button({.Use = CoreUse::Challenge, .Id = challenge.Id}, Spent(),
+                                                  "challenge-go challenge-go-pair core-button-big");
         if (!cores)
             return Foot({RewardsButton("btn btn-blue challenge-go")});
         return Foot({RewardsButton("btn btn-blue challenge-go challenge-go-pair"), cores});
+    }
+
+    /// The page may have been drawn anew under the confirmation, without this card: then the page shown now is.
+    std::function<void()> Spent() {
+        return [this, self = card, &app = app] {
+            if (self)
+                Refresh();
+            else
+                app.Redraw();
+        };
     }
 
     ButtonRef RewardsButton(std::string_view classes) {

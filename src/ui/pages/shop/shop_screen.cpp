@@ -1,6 +1,7 @@
 #include "ui/pages/shop/shop_screen.h"
 
 #include "battle/modes/blitz.h"
+#include "engine/core/signal.h"
 #include "ui/kit/overlays/core_offer.h"
 #include "ui/kit/texts/ui_text.h"
 #include "ui/kit/ui.h"
@@ -25,6 +26,12 @@ constexpr int WatchCheckoutMs = 4000;
 /// A new stock is on its way. Until it comes, the old stock may not be bought nor paid for again; it outlives a page,
 /// and ends with its request however that ends (`GameData::Awaiting`).
 bool restocking = false;
+
+/// Tells the page shown when the wait begins or ends, which may have been drawn since the new stock was asked for.
+Signal<>& RestockingChanged() {
+    static Signal<> signal;
+    return signal;
+}
 
 bool StockEmpty() {
     return GameData::Progress().ShopStock.empty();
@@ -61,6 +68,7 @@ public:
             StoreFeed::Fetch();
         });
         list->On(EventType::Detach, [this] { watching = {}; });
+        root->Own(RestockingChanged().Connect([this] { Refresh(); }));
         list->Every(WatchCheckoutMs, [this] {
             if (tab == StoreTab && StoreFeed::Checkout())
                 StoreFeed::WatchCheckout([] { return false; });
@@ -207,10 +215,10 @@ private:
 
     /// Holds the stock and the new-stock buttons while a new stock is asked for; it may hear the end after the page
     /// has gone.
-    std::function<void(bool)> Restocking() {
-        return [redraw = list->Guard([this] { Refresh(); })](bool waiting) {
+    static std::function<void(bool)> Restocking() {
+        return [](bool waiting) {
             restocking = waiting;
-            redraw();
+            RestockingChanged().Emit();
         };
     }
 

@@ -9,6 +9,11 @@ namespace {
 constexpr int TokenRefused = 401;
 constexpr int ConnectAttempts = 2;
 
+// Why connecting failed, for the log, where the answer itself says nothing.
+constexpr std::string_view AccountRefused = "The server did not accept this device's account.";
+constexpr std::string_view UnsendableToken = "The server gave this device a token that cannot be sent.";
+constexpr std::string_view NoToken = "The server gave this device no token.";
+
 using ConnectCallback = std::function<void(const std::optional<Reply>&, const std::string&)>;
 
 bool accepting = false;
@@ -57,6 +62,13 @@ std::string ConnectError(const Http::Response& response) {
     return TurnedAway(response) ? std::string(NeedsUpdate) : response.Error;
 }
 
+std::string GuestError(const Http::Response& response, const std::string& token) {
+    if (!token.empty())
+        return std::string(UnsendableToken);
+    const std::string error = ConnectError(response);
+    return error.empty() ? std::string(NoToken) : error;
+}
+
 void FinishConnecting(const Http::Response& synced, const ConnectCallback& done) {
     const std::optional<Reply> reply = Read<Reply>(TextOf(synced));
     if (!reply)
@@ -75,9 +87,10 @@ Routine Connecting(ConnectCallback done) {
             co_return done(std::nullopt, std::string(NeedsWelcome));
         if (!HasToken()) {
             co_await PostGuest(response);
-            StoreToken(Read<GuestReply>(TextOf(response)).value_or(GuestReply{}).Token);
+            const std::string token = Read<GuestReply>(TextOf(response)).value_or(GuestReply{}).Token;
+            StoreToken(token);
             if (!HasToken())
-                co_return done(std::nullopt, ConnectError(response));
+                co_return done(std::nullopt, GuestError(response, token));
         }
         // A stored token that cannot sign a request goes as a refused one does.
         if (CanSign(SettingsStore::GetString(TokenKey))) {
@@ -87,7 +100,7 @@ Routine Connecting(ConnectCallback done) {
         }
         SettingsStore::Delete(TokenKey);
     }
-    done(std::nullopt, "The server did not accept this device's account.");
+    done(std::nullopt, std::string(AccountRefused));
 }
 
 /// Posts a request whose answer says only whether it was granted.

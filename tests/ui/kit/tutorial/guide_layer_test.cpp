@@ -141,6 +141,20 @@ TEST(GuideLayer, SkippingOnTheHubShowsTheStarterSuppliesInTheTopBar) {
     EXPECT_NE(client.Text(client.Find(".home-top")), before);
 }
 
+TEST(GuideLayer, SkippingOnTheHubPastTheSuppliesKeepsItsPage) {
+    TestClient client("-startScreen home", DailyStep());
+    ASSERT_TRUE(RunUntil([&] { return GuideTalking(client); }, 5));
+    const ElementRef page = client.App().CurrentScreen();
+    ASSERT_TRUE(page->HasClass("home"));
+    const int gold = GameData::Progress().Gold;
+    client.Tap(UiText::TutorialSkip);
+    client.Tap(UiText::TutorialSkipYes);
+    RunFor(0.5);
+    EXPECT_EQ(GameData::Progress().TutorialStep, Tutorial::Done);
+    EXPECT_EQ(GameData::Progress().Gold, gold) << "Nothing came.";
+    EXPECT_TRUE(page) << "The hub is not drawn again for nothing.";
+}
+
 TEST(GuideLayer, SkippingDuringSpeechEndsItAndShowsHome) {
     TestClient client("-startScreen roster", DailyStep());
     ASSERT_TRUE(RunUntil([&] { return GuideTalking(client); }, 5));

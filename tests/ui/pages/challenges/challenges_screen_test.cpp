@@ -2,6 +2,7 @@
 #include "engine/toolkit/label.h"
 #include "engine/toolkit/scroll_view.h"
 #include "support/client/battle_taps.h"
+#include "support/client/frames.h"
 #include "support/client/test_server.h"
 #include "ui/kit/ui.h"
 #include "ui/pages/challenges/tier_card.h"
@@ -163,20 +164,29 @@ TEST(ChallengesScreen, TheInfoFaceShowsTheNextTierAndStaysOnTheLastOnceAllAreWon
 }
 
 TEST(ChallengesScreen, OffersCoresOnceTheTriesAreUsedAndThenPlayAgain) {
-    TestClient client(std::string(List) + "-testLimitsUsed");
-    ElementRef card = CardNamed(client, "THE SPARRING RING");
-    EXPECT_THAT(client.Text(card), HasSubstr("Daily limit reached"));
-    EXPECT_TRUE(card->Find("challenge-tries-out"));
-    EXPECT_FALSE(card->Find("challenge-play"));
-    EXPECT_FALSE(card->HasClass("challenge-ready"));
+    for (const bool redrawn : {false, true}) {
+        SCOPED_TRACE(redrawn ? "its card gone under the confirmation" : "its card still there");
+        TestClient client(std::string(List) + "-testLimitsUsed");
+        ElementRef card = CardNamed(client, "THE SPARRING RING");
+        EXPECT_THAT(client.Text(card), HasSubstr("Daily limit reached"));
+        EXPECT_TRUE(card->Find("challenge-tries-out"));
+        EXPECT_FALSE(card->Find("challenge-play"));
+        EXPECT_FALSE(card->HasClass("challenge-ready"));
 
-    client.Tap(card->Find("core-button"));
-    client.Tap(".core-spend");
-    EXPECT_EQ(TriesLeft("training"), Challenges::TriesPerDay);
-    EXPECT_THAT(client.Text(card), Not(HasSubstr("Daily limit reached")));
-    EXPECT_TRUE(card->HasClass("challenge-ready"));
-    client.Tap(card->Find("challenge-play"));
-    EXPECT_TRUE(client.WaitFor(".tier-card"));
+        client.Tap(card->Find("core-button"));
+        if (redrawn) {
+            card->Remove(); // As when the page is drawn anew under the confirmation.
+            RunFrame();
+            ASSERT_FALSE(card);
+        }
+        client.Tap(".core-spend");
+        card = CardNamed(client, "THE SPARRING RING");
+        EXPECT_EQ(TriesLeft("training"), Challenges::TriesPerDay);
+        EXPECT_THAT(client.Text(card), Not(HasSubstr("Daily limit reached")));
+        EXPECT_TRUE(card->HasClass("challenge-ready"));
+        client.Tap(card->Find("challenge-play"));
+        EXPECT_TRUE(client.WaitFor(".tier-card"));
+    }
 }
 
 struct AskedCard {

@@ -240,6 +240,31 @@ TEST(ShopScreen, ARefusedRestockChangesNothing) {
     }
 }
 
+TEST(ShopScreen, ARestockEndedAfterThePageIsDrawnAgainOpensTheShelvesOfThePageShown) {
+    const struct {
+        const char* Name;
+        void (*Fault)(TestServer& server);
+    } cases[] = {
+        {"failed",
+         [](TestServer& server) {
+             server.FailNext("/api/action", {400, "{}"}, 1);
+         }},
+        {"dropped", [](TestServer& server) { server.IgnoreNext("/api/action"); }},
+    };
+    Shelves shelves;
+    TestClient& client = shelves.client;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        c.Fault(shelves.server);
+        TapFirstButton(client, ".shop-refresh");
+        client.App().Redraw();
+        EXPECT_TRUE(shelves.AllHeld()) << "The page drawn while waiting holds its shelves too.";
+        EXPECT_TRUE(RunUntil([&] { return shelves.HeldButtons().front()->IsEnabled(); }, 60))
+            << "The stock stays frozen.";
+        EXPECT_TRUE(client.Find(".shop-stock")->Find("shop-card")->Find("btn")->IsEnabled());
+    }
+}
+
 TEST(ShopScreen, GroupsTheStockByRunsAndMarksWhatIsSoldOut) {
     TestClient client("-testProgress -startScreen shop");
     std::vector<ShopOffer>& stock = GameData::Progress().ShopStock;

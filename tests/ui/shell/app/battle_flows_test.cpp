@@ -10,28 +10,34 @@ namespace Quenvarrith::Testing {
 namespace {
 
 /// While it lives, every fighter of the roster challenges back whoever challenges it, and its attacks challenge: the
-/// first blow of any battle sets off reactions without end.
+/// first blow of any battle sets off reactions without end. From the start, its passive challenges every enemy as the
+/// battle begins, so that the battle breaks before anyone's turn.
 class EndlessReactions {
 public:
-    EndlessReactions() : roster(const_cast<Roster&>(GameData::Roster())), kept(roster.Characters) {
+    explicit EndlessReactions(bool fromTheStart = false)
+        : roster(const_cast<Roster&>(GameData::Roster())), kept(roster.Characters) {
         for (CharacterDefinition& fighter : roster.Characters)
             for (AbilityDefinition& ability : fighter.Abilities) {
                 const bool passive = ability.Slot == AbilitySlot::Passive;
                 if (!passive && ability.Targeting != Targeting::Enemy)
                     continue;
-                const AbilityEffect added =
-                    passive ? When(EffectWhen::Challenged, E::Apply(Status::Challenged, 1, To::AllEnemies))
-                            : E::Apply(Status::Challenged, 1);
-                ability.Effects.push_back(added);
-                if (ability.Levels)
-                    for (AbilityLevel& level : *ability.Levels)
-                        level.Effects.push_back(added);
+                Add(ability, passive ? When(EffectWhen::Challenged, E::Apply(Status::Challenged, 1, To::AllEnemies))
+                                     : E::Apply(Status::Challenged, 1));
+                if (passive && fromTheStart)
+                    Add(ability, When(EffectWhen::Start, E::Apply(Status::Challenged, 1, To::AllEnemies)));
             }
     }
     EndlessReactions(const EndlessReactions&) = delete;
     ~EndlessReactions() { roster.Characters = kept; }
 
 private:
+    static void Add(AbilityDefinition& ability, const AbilityEffect& added) {
+        ability.Effects.push_back(added);
+        if (ability.Levels)
+            for (AbilityLevel& level : *ability.Levels)
+                level.Effects.push_back(added);
+    }
+
     Roster& roster;
     std::vector<CharacterDefinition> kept;
 };
@@ -65,6 +71,31 @@ TEST(BattleFlows, ABattleThatCannotGoOnIsCompletedAsALossWhereARetreatWouldBe) {
         client.Tap("CONTINUE");
         client.WaitFor(c.Page);
         EXPECT_EQ(c.Underway(progress), c.StaysUnderway);
+    }
+}
+
+TEST(BattleFlows, ABattleThatBreaksAsItBeginsIsCompletedAsALoss) {
+    const struct {
+        const char* StartScreen;
+        const char* Page;
+    } cases[] = {
+        {"arenaBattle", ".arena-screen"},
+        {"raidBattle", ".raidmap-screen"},
+        {"challengeBattle", ".tier-tries"},
+        {"blitzBattle", ".blitz"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.StartScreen);
+        std::optional<EndlessReactions> endless;
+        std::optional<CapturedLog> log;
+        TestClient client(std::string("-testProgress -noTutorial -startScreen ") + c.StartScreen, {.BeforeStart = [&] {
+                              endless.emplace(true);
+                              log.emplace();
+                          }});
+        client.WaitFor(".result-loss");
+        EXPECT_THAT(log->Text(), testing::HasSubstr("without end"));
+        client.Tap("CONTINUE");
+        client.WaitFor(c.Page);
     }
 }
 

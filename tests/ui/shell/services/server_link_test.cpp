@@ -77,7 +77,9 @@ TEST_F(ServerLinkTest, AGuestReplyWithoutATokenIsAFailure) {
     ServerLink::SetAccepting(true);
     for (const ServerAnswer& answer : {ServerAnswer{200, "{}"}, {200, R"({"token":""})"}, {200, "<html>"}, {401}}) {
         server.FailNext("/api/guest", answer);
-        EXPECT_FALSE(std::get<0>(Connect())) << answer.Body;
+        const auto [reply, error] = Connect();
+        EXPECT_FALSE(reply) << answer.Body;
+        EXPECT_NE(error, "") << answer.Body << ": the log says why.";
         EXPECT_FALSE(SettingsStore::Has("account-token"));
     }
     EXPECT_TRUE(server.BodiesAt("/api/sync").empty());
@@ -101,7 +103,9 @@ TEST_F(ServerLinkTest, ARefusedTokenIsReplacedOnce) {
 TEST_F(ServerLinkTest, ATokenThatNoHeaderCanCarryIsNeverKept) {
     ServerLink::SetAccepting(true);
     server.FailNext("/api/guest", {200, R"({"token":"a\r\nX-Evil: 1"})"});
-    EXPECT_FALSE(std::get<0>(Connect()));
+    const auto [reply, error] = Connect();
+    EXPECT_FALSE(reply);
+    EXPECT_EQ(error, "The server gave this device a token that cannot be sent.");
     EXPECT_FALSE(SettingsStore::Has("account-token"));
 
     // One kept from before goes as a refused one does, and the device starts over as a guest.
