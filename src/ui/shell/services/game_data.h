@@ -65,8 +65,6 @@ Quenvarrith::EventRun EventRun(std::string_view eventId);
 // The progress (game_data.cpp).
 
 PlayerProgress& Progress();
-/// Has the next use read the progress again as a start does, for a new start in the same process.
-void ReloadProgress();
 /// Brings energy, the day and the period up to the game time.
 void Tick();
 
@@ -80,9 +78,8 @@ int FreshSeed();
 void Adopt(const ServerLink::Reply& reply);
 void Adopt(const std::string& progressText, std::int64_t serverTicks);
 
-/// Starts a new game and forgets the last squads.
+/// Starts a new game, and forgets the last squads and all that the client keeps of the old game.
 void ResetProgress();
-Signal<>& ProgressWasReset();
 
 /// Not an action: online the server starts arena fights, and this gives false.
 bool StartLocalArenaFight(const ArenaFight& fight);
