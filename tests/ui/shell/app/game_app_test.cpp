@@ -9,6 +9,7 @@
 #include "engine/toolkit/panel.h"
 #include "support/client/gallery.h"
 #include "support/client/test_server.h"
+#include "support/engine/resource_folders.h"
 #include "support/engine/test_input.h"
 #include "support/engine/test_window.h"
 #include "ui/shell/services/game_data.h"
@@ -92,7 +93,7 @@ TEST(GameApp, TheOutdatedPageReplacesEveryLaterPageAndBattle) {
 TEST(GameApp, AMissingThemeIsNamed) {
     const TestDevice device;
     Log::SetSink([](auto, auto) {});
-    Resources::SetFolders({});
+    const ResourceFolders none({});
     EXPECT_THAT([] { GameApp(); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("UI/Theme.css")));
 }
 
