@@ -10,6 +10,9 @@ struct Joined {
     Scope Lifetime;
     Piece::Action Forget;
     Piece::Action Tell;
+    bool Stored = false;
+
+    bool GoesWith(Scope scope) const { return Lifetime <= scope && !(Stored && scope == Scope::Everything); }
 };
 
 constexpr std::size_t ScopeCount = static_cast<std::size_t>(Scope::Everything) + 1;
@@ -28,16 +31,20 @@ Piece::Piece(Scope scope, Action forget, Action tell) {
     Pieces().push_back({scope, forget, tell});
 }
 
+StoredPiece::StoredPiece(Scope scope, Piece::Action forget) {
+    Pieces().push_back({scope, forget, nullptr, true});
+}
+
 void Forget(Scope scope) {
     for (std::size_t shorter = 0; shorter <= static_cast<std::size_t>(scope); ++shorter)
         ++eras[shorter];
     // A copy, since a piece that is told may forget again.
     const std::vector<Joined> pieces = Pieces();
     for (const Joined& piece : pieces)
-        if (piece.Lifetime <= scope)
+        if (piece.GoesWith(scope))
             piece.Forget();
     for (const Joined& piece : pieces)
-        if (piece.Lifetime <= scope && piece.Tell)
+        if (piece.GoesWith(scope) && piece.Tell)
             piece.Tell();
 }
 

@@ -27,6 +27,15 @@ public:
     Piece& operator=(const Piece&) = delete;
 };
 
+/// Like a piece, for what the device stores rather than holds: a new start finds it as it was left, so only the
+/// progress starting over or the account forgets it.
+class StoredPiece {
+public:
+    StoredPiece(Scope scope, Piece::Action forget);
+    StoredPiece(const StoredPiece&) = delete;
+    StoredPiece& operator=(const StoredPiece&) = delete;
+};
+
 void Forget(Scope scope);
 /// How many times the scope has been forgotten, which tells an answer asked for before then from a current one.
 int Era(Scope scope);
