@@ -123,8 +123,10 @@ TEST(BattleSoak, RandomBattlesUnderRandomTapsEndAsTheEngineAndTheReplayDo) {
         client.Settle();
         const Fight& fight = view.Current();
         const BattleEngine& engine = fight.Engine();
-        ExpectPlatesMatch(fight.Field(), name);
         const std::optional<int> winner = engine.Winner();
+        // A time up stops the playback where it stands, so a blow that the engine has dealt may never reach a plate.
+        if (winner)
+            ExpectPlatesMatch(fight.Field(), name);
         timeUps += winner ? 0 : 1;
         EXPECT_EQ(results, std::vector<bool>{winner == 0}) << name << " reported its end wrongly.";
 
