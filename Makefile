@@ -3,7 +3,7 @@
 ARGS ?=
 SOURCES = $(shell find src tests benchmarks tools -name '*.cpp' -o -name '*.h')
 
-.PHONY: run build test test-web monkey bench bench-web balance gallery web art format check-format setup clean
+.PHONY: run build test test-whole test-web monkey bench bench-web balance gallery web art format check-format setup clean
 
 run: setup
 	cmake --preset release
@@ -16,10 +16,15 @@ build: setup
 
 test: check-format build
 	ctest --preset release
+	$(MAKE) test-whole
 	cmake --preset sanitize
 	cmake --build --preset sanitize
 	ctest --preset sanitize
 	$(MAKE) test-web
+
+# Each release test program once more in one process, shuffled; SEED picks another order: make test-whole SEED=7
+test-whole: build
+	tools/whole_runs.sh build/release $(SEED)
 
 # The browser test plays against a server from the desktop build.
 test-web: build web

@@ -2,11 +2,14 @@
 
 #include "engine/core/strings.h"
 #include "engine/gfx/texture.h"
+#include "ui/shell/services/client_state.h"
 
 namespace Quenvarrith::Ui {
 namespace {
 
 ElementRef interfaceRoot;
+
+const ClientState::Piece forgetRoot(ClientState::Scope::Everything, [] { interfaceRoot = nullptr; });
 
 } // namespace
 

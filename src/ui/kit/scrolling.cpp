@@ -4,6 +4,7 @@
 #include "ui/kit/animations.h"
 #include "ui/kit/elements.h"
 #include "ui/kit/widgets/glyph.h"
+#include "ui/shell/services/client_state.h"
 
 #include <cmath>
 #include <map>
@@ -20,7 +21,10 @@ constexpr float HintRoom = 4;
 constexpr float BobDistance = 4;
 constexpr double BobRate = 4;
 
+/// Where each remembered strip was left: a choice of the player's, which lasts for the process.
 std::map<std::string, float> stripPlaces;
+
+const ClientState::Piece places(ClientState::Scope::Everything, [] { stripPlaces.clear(); });
 
 ScrollViewRef Scroller(ScrollAxis axis, std::string_view classes, ElementList children) {
     const ScrollViewRef view = Springy(Make<ScrollView>(axis, classes));

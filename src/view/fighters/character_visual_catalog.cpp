@@ -3,6 +3,7 @@
 #include "battle/support/json.h"
 #include "battle/support/lists.h"
 #include "engine/core/resources.h"
+#include "ui/shell/services/client_state.h"
 
 namespace Quenvarrith::CharacterVisualCatalog {
 namespace {
@@ -16,7 +17,10 @@ struct Catalog {
     }
 };
 
+/// Read on first use, and kept for the process.
 std::optional<Catalog> catalog;
+
+const ClientState::Piece forgetCatalog(ClientState::Scope::Everything, [] { catalog.reset(); });
 
 TexturePtr PictureOf(std::string_view fighterId, std::string Entry::*picture) {
     const Entry* entry = Find(fighterId);

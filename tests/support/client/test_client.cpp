@@ -81,8 +81,6 @@ TestClient::TestClient(std::string_view options, const ClientSetup& setup)
       watchingResources(Resources::Missed().Connect([this](std::string_view path) { MissingResources.emplace(path); })),
       pointerId(setup.Phone ? Finger : PointerInput::Mouse) {
     Screen::Report(setup.Phone ? PhoneScreen : DesktopScreen);
-    // The progress outlives the last client of the process, which may have spent its energy or stored another save.
-    GameData::ReloadProgress();
     if (setup.BeforeStart)
         setup.BeforeStart();
     app = std::make_unique<GameApp>();

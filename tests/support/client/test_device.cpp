@@ -6,6 +6,7 @@
 #include "engine/core/strings.h"
 #include "engine/platform/device.h"
 #include "engine/platform/wall_clock.h"
+#include "ui/shell/services/client_state.h"
 #include "ui/shell/services/launch_options.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,8 @@
 namespace Quenvarrith::Testing {
 
 TestDevice::TestDevice(std::string_view options) {
+    // Whatever ran before in this process, the device starts as a new one does.
+    ClientState::Forget(ClientState::Scope::Everything);
     setenv("ALSOFT_DRIVERS", "null", 1);
     Random::Seed(1);
     SetClock(StartTime());
@@ -30,6 +33,8 @@ TestDevice::TestDevice(std::string_view options) {
 }
 
 TestDevice::~TestDevice() {
+    // Nothing of this test runs on into the next, such as a request that is still on its way.
+    ClientState::Forget(ClientState::Scope::Everything);
     Log::SetSink(nullptr);
     Device::SetLinkOpener(nullptr);
 }

@@ -1,6 +1,7 @@
 // The device under a test of the client: its own settings store, a fixed clock, no sound, and the given launch options.
 //
-// The client keeps static state, so a process can hold only one of these; CTest gives each test a process.
+// The client keeps static state, so a process holds one of these at a time; each starts the client as a new process
+// would, so that the tests pass in any order in one process.
 #pragma once
 
 #include "battle/support/game_time.h"

@@ -4,6 +4,7 @@
 #include "battle/content/arena.h"
 #include "battle/growth/progression.h"
 #include "battle/support/seeded_random.h"
+#include "engine/core/time.h"
 #include "engine/toolkit/button.h"
 #include "engine/toolkit/computed_style.h"
 #include "support/client/heap.h"
@@ -22,6 +23,7 @@ namespace Quenvarrith::Testing {
 namespace {
 
 constexpr int DefaultBattles = UnderSanitizers ? 150 : 300;
+constexpr float LeastTapChanceWhilePaused = 0.5f;
 /// Taps that would end the battle before its result, or leave the result card.
 const std::set<std::string> Leaving = {"RETREAT\n", "CONTINUE\n", "PLAY AGAIN\n"};
 
@@ -106,21 +108,25 @@ TEST(BattleSoak, RandomBattlesUnderRandomTapsEndAsTheEngineAndTheReplayDo) {
 
         BattleView view(Ui::Root(), setup);
         const ElementRef title = client.Find(".battle-hud")->Find("result-card")->Find("result-title");
-        for (double waited = 0; !title->IsShown();) {
-            ASSERT_LT(waited, 2 * BattleClock::TimeLimit) << name << " never ended.";
+        for (double running = 0; !title->IsShown();) {
+            ASSERT_LT(running, 2 * BattleClock::TimeLimit) << name << " never ended.";
             // Frames long and short, as a busy phone makes them.
             const double frame = 0.01 + 0.2 * random.NextDouble();
+            // A pause stops the battle's clock, and one who pauses comes back before long, however seldom they tap.
+            const bool paused = Time::Scale() == 0;
             RunFrame(frame);
-            waited += frame;
-            if (random.NextDouble() < tapChance * 0.3)
+            running += paused ? 0 : frame;
+            if (random.NextDouble() < (paused ? std::max(tapChance, LeastTapChanceWhilePaused) : tapChance) * 0.3)
                 TapSomething(client, random);
         }
 
         client.Settle();
         const Fight& fight = view.Current();
         const BattleEngine& engine = fight.Engine();
-        ExpectPlatesMatch(fight.Field(), name);
         const std::optional<int> winner = engine.Winner();
+        // A time up stops the playback where it stands, so a blow that the engine has dealt may never reach a plate.
+        if (winner)
+            ExpectPlatesMatch(fight.Field(), name);
         timeUps += winner ? 0 : 1;
         EXPECT_EQ(results, std::vector<bool>{winner == 0}) << name << " reported its end wrongly.";
 

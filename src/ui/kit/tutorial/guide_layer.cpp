@@ -10,6 +10,7 @@
 #include "ui/kit/tutorial/tutorial.h"
 #include "ui/kit/ui.h"
 #include "ui/shell/app/game_app.h"
+#include "ui/shell/services/client_state.h"
 #include "ui/shell/services/game_data.h"
 #include "ui/shell/services/launch_options.h"
 #include "ui/shell/services/sound.h"
@@ -66,6 +67,9 @@ struct Guide {
 };
 
 Guide guide;
+
+// The next application keeps itself anew.
+const ClientState::Piece layer(ClientState::Scope::Everything, [] { guide = Guide{}; });
 
 /// Setting a style, even to the value it has, has the panel laid out and drawn again.
 void Display(const ElementRef& element, bool on) {

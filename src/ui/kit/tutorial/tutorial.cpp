@@ -6,10 +6,10 @@
 #include "ui/kit/tutorial/guide.h"
 #include "ui/shell/app/game_app.h"
 #include "ui/shell/services/chat_feed.h"
+#include "ui/shell/services/client_state.h"
 #include "ui/shell/services/game_clock.h"
 #include "ui/shell/services/game_data.h"
 #include "ui/shell/services/launch_options.h"
-#include "ui/shell/services/server_link.h"
 
 #include <set>
 
@@ -40,7 +40,13 @@ struct Steps {
 };
 
 Steps steps;
-std::vector<Subscription> forgetting;
+
+// A fresh progress starts the guide from the beginning; only `begun` belongs to the launch.
+const ClientState::Piece ofTheProgress(ClientState::Scope::Progress, [] {
+    steps = Steps{.begun = steps.begun};
+    ForgetGuide();
+});
+const ClientState::Piece ofTheLaunch(ClientState::Scope::Everything, [] { steps = Steps{}; });
 
 PlayerProgress& Progress() {
     return GameData::Progress();
@@ -49,12 +55,6 @@ PlayerProgress& Progress() {
 /// No step of ours lies past the closing lines, so such a step, which the rules will not move back, counts as done.
 bool IsFinished(int step) {
     return step > Wrap;
-}
-
-/// A fresh progress starts the guide from the beginning; only `begun` belongs to the launch.
-void Forget() {
-    steps = Steps{.begun = steps.begun};
-    ForgetGuide();
 }
 
 /// Points at the first of the anchors that is shown, or hides.
@@ -299,9 +299,6 @@ void Start(GameApp& app, ElementRef root) {
     steps = Steps{};
     KeepApp(app, root);
     root->Every(LookMs, Look);
-    forgetting.clear();
-    forgetting.push_back(GameData::ProgressWasReset().Connect(Forget));
-    forgetting.push_back(ServerLink::AccountChanged().Connect(Forget));
 }
 
 void Begin() {

@@ -8,6 +8,7 @@
 #include "ui/pages/blitz/blitz_crowd.h"
 #include "ui/pages/blitz/blitz_lists.h"
 #include "ui/shell/app/game_app.h"
+#include "ui/shell/services/client_state.h"
 #include "ui/shell/services/game_clock.h"
 #include "ui/shell/services/game_data.h"
 #include "ui/shell/services/last_squads.h"
@@ -23,6 +24,8 @@ constexpr int RefreshMs = 30000;
 
 // Kept across page builds, so that the rival looked at stays picked after a fight.
 int pick = 0;
+
+const ClientState::Piece picked(ClientState::Scope::Everything, [] { pick = 0; });
 
 Lineup Ready() {
     const GameTime now = GameClock::Now();

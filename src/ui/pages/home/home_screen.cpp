@@ -11,6 +11,7 @@
 #include "ui/pages/home/home_icons.h"
 #include "ui/pages/home/mode_tiles.h"
 #include "ui/shell/app/game_app.h"
+#include "ui/shell/services/client_state.h"
 #include "ui/shell/services/game_data.h"
 #include "ui/shell/services/sound.h"
 #include "ui/shell/services/store_feed.h"
@@ -30,6 +31,12 @@ constexpr int ClaimNoticeMs = 4000;
 constexpr int LevelNoticeMs = 7000;
 constexpr int NoticeTickMs = 250;
 constexpr std::string_view SeenLevelKey = "seenPlayerLevel";
+
+// The level seen is that of a progress, which a new game or another account does not share.
+const ClientState::StoredPiece seenLevel(ClientState::Scope::Progress, [] {
+    SettingsStore::Delete(SeenLevelKey);
+    SettingsStore::Save();
+});
 
 ElementRef Side(std::string name, ElementRef picture, Ui::Action open, bool marked = false) {
     return Ui::Btn(

@@ -5,6 +5,7 @@
 #include "ui/kit/texts/ui_text.h"
 #include "ui/kit/ui.h"
 #include "ui/shell/app/game_app.h"
+#include "ui/shell/services/client_state.h"
 #include "ui/shell/services/game_clock.h"
 #include "ui/shell/services/game_data.h"
 
@@ -27,6 +28,14 @@ int enemyLevel = 30;
 PracticeSquad squad = PracticeSquad::MatchEnemy;
 int squadLevel = 30;
 std::string pickedKey;
+
+const ClientState::Piece choices(ClientState::Scope::Everything, [] {
+    group = 0;
+    enemyLevel = 30;
+    squad = PracticeSquad::MatchEnemy;
+    squadLevel = 30;
+    pickedKey.clear();
+});
 
 using Fights = std::vector<PracticeFight>;
 

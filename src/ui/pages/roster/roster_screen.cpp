@@ -8,6 +8,7 @@
 #include "ui/pages/roster/team_builder.h"
 #include "ui/pages/squad/saved_teams_overlay.h"
 #include "ui/shell/app/game_app.h"
+#include "ui/shell/services/client_state.h"
 #include "ui/shell/services/game_data.h"
 #include "ui/shell/services/launch_options.h"
 
@@ -32,6 +33,13 @@ Filter filterKept;
 // Where the grid was, and whom it showed, when a fighter's page was last opened from it.
 float scrollKept = 0;
 Lineup browsing;
+
+// The player's choices, which last for the process.
+const ClientState::Piece choices(ClientState::Scope::Everything, [] {
+    filterKept = {};
+    scrollKept = 0;
+    browsing.clear();
+});
 
 bool ComesBefore(const CharacterDefinition* a, const CharacterDefinition* b) {
     const FighterProgress& first = GameData::Progress().For(a->Id);

@@ -6,6 +6,7 @@
 #include "ui/kit/ui.h"
 #include "ui/kit/widgets/link_button.h"
 #include "ui/pages/shop/paid_store_parts.h"
+#include "ui/shell/services/client_state.h"
 #include "ui/shell/services/game_clock.h"
 #include "ui/shell/services/game_data.h"
 #include "ui/shell/services/launch_options.h"
@@ -13,6 +14,13 @@
 
 namespace Quenvarrith::PaidStore {
 namespace {
+
+bool showName = false;
+std::optional<std::string> storeNote;
+
+// A message about the last account's purchase is not for the next one; the switch is the player's.
+const ClientState::Piece message(ClientState::Scope::Account, [] { storeNote.reset(); });
+const ClientState::Piece nameSwitch(ClientState::Scope::Everything, [] { showName = false; });
 
 using StoreFeed::State;
 
@@ -105,13 +113,11 @@ ElementRef CoresCard(const State& status, const Ui::Action& refresh) {
 } // namespace
 
 bool& ShowName() {
-    static bool showName = false;
     return showName;
 }
 
 std::optional<std::string>& Note() {
-    static std::optional<std::string> note;
-    return note;
+    return storeNote;
 }
 
 bool Sells(const State& status) {

@@ -8,6 +8,7 @@
 #include "ui/pages/shop/paid_store.h"
 #include "ui/pages/shop/shop_cards.h"
 #include "ui/shell/app/game_app.h"
+#include "ui/shell/services/client_state.h"
 #include "ui/shell/services/game_clock.h"
 #include "ui/shell/services/game_data.h"
 #include "ui/shell/services/sound.h"
@@ -26,6 +27,8 @@ constexpr int WatchCheckoutMs = 4000;
 /// A new stock is on its way. Until it comes, the old stock may not be bought nor paid for again; it outlives a page,
 /// and ends with its request however that ends (`GameData::Awaiting`).
 bool restocking = false;
+
+const ClientState::Piece waiting(ClientState::Scope::Everything, [] { restocking = false; });
 
 /// Tells the page shown when the wait begins or ends, which may have been drawn since the new stock was asked for.
 Signal<>& RestockingChanged() {

@@ -2,6 +2,7 @@
 #include "ui/shell/services/server_request.h"
 
 #include "engine/platform/settings_store.h"
+#include "ui/shell/services/client_state.h"
 
 namespace Quenvarrith::ServerLink {
 namespace {
@@ -20,6 +21,16 @@ bool accepting = false;
 std::string accountId;
 std::string email;
 bool emailLogin = false;
+
+const ClientState::Piece account(ClientState::Scope::Account, [] {
+    accountId.clear();
+    email.clear();
+});
+// The acceptance belongs to the person at the device, who may change accounts by e-mail; signing out forgets it.
+const ClientState::Piece device(ClientState::Scope::Everything, [] {
+    accepting = false;
+    emailLogin = false;
+});
 
 struct GuestReply {
     std::string Token;
@@ -73,10 +84,11 @@ void FinishConnecting(const Http::Response& synced, const ConnectCallback& done)
     const std::optional<Reply> reply = Read<Reply>(TextOf(synced));
     if (!reply)
         return done(std::nullopt, ConnectError(synced));
+    if (accountId != reply->Id)
+        ClientState::Forget(ClientState::Scope::Account);
+    accountId = reply->Id;
     email = reply->Email;
     emailLogin = reply->EmailLogin;
-    if (std::exchange(accountId, reply->Id) != reply->Id)
-        AccountChanged().Emit();
     done(reply, "");
 }
 
@@ -159,11 +171,6 @@ bool EmailLogin() {
     return emailLogin;
 }
 
-Signal<>& AccountChanged() {
-    static Signal<> signal;
-    return signal;
-}
-
 void Connect(ConnectCallback done) {
     Start(Connecting(std::move(done)));
 }
@@ -175,10 +182,8 @@ void Accept(std::function<void(bool)> done) {
 void Forget() {
     SettingsStore::Delete(TokenKey);
     SettingsStore::Save();
-    email.clear();
-    accountId.clear();
     accepting = false;
-    AccountChanged().Emit();
+    ClientState::Forget(ClientState::Scope::Account);
 }
 
 void SendCode(std::string address, ErrorCallback done) {

@@ -1,5 +1,6 @@
 #include "ui/shell/services/arena_feed.h"
 
+#include "ui/shell/services/client_state.h"
 #include "ui/shell/services/game_clock.h"
 #include "ui/shell/services/game_data.h"
 #include "ui/shell/services/launch_options.h"
@@ -14,13 +15,10 @@ constexpr int TestRungsCleared = 6;
 std::optional<State> last;
 std::optional<LocalArena> local;
 
-void Forget() {
+const ClientState::Piece ladder(ClientState::Scope::Progress, [] {
     last.reset();
     local.reset();
-}
-
-const Subscription forgetWithAccount = ServerLink::AccountChanged().Connect(Forget);
-const Subscription forgetWithProgress = GameData::ProgressWasReset().Connect(Forget);
+});
 
 LocalArena& Local() {
     if (local)
@@ -47,9 +45,11 @@ void Deliver(State state, const StateCallback& done) {
 /// Waits for the queue, so that the progress in the answer holds every action taken so far.
 Routine Asking(std::string path, ServerLink::Body body, StateCallback done) {
     co_await ServerLink::QueueIdle();
-    ServerLink::Call(std::move(path), body, [done](const std::optional<std::string>& text) {
+    const int asked = ClientState::Era(ClientState::Scope::Progress);
+    ServerLink::Call(std::move(path), body, [done, asked](const std::optional<std::string>& text) {
         std::optional<State> state = ServerLink::Read<State>(text);
-        if (!state)
+        // An answer about a progress that has started over since, or another account's, must not be taken.
+        if (!state || asked != ClientState::Era(ClientState::Scope::Progress))
             return done(std::nullopt);
         GameData::Adopt(state->Progress, state->Now);
         Deliver(std::move(*state), done);

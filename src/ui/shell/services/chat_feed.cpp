@@ -1,5 +1,6 @@
 #include "ui/shell/services/chat_feed.h"
 
+#include "ui/shell/services/client_state.h"
 #include "ui/shell/services/game_clock.h"
 #include "ui/shell/services/server_request.h"
 #include "ui/shell/services/settings.h"
@@ -30,7 +31,23 @@ RoutineHandle polling;
 bool soon = false;
 bool sample = false;
 
-const Subscription forgetWithAccount = ServerLink::AccountChanged().Connect(Forget);
+void Clear() {
+    feed = {};
+    ++generation;
+}
+
+void Tell() {
+    Changed().Emit();
+}
+
+const ClientState::Piece ofTheAccount(ClientState::Scope::Account, Clear, Tell);
+// Views that watch stop watching as they go; only a new start finds none.
+const ClientState::Piece ofTheProcess(ClientState::Scope::Everything, [] {
+    watchers = 0;
+    polling.Stop();
+    soon = false;
+    sample = false;
+});
 
 void Take(Reply reply, Fetching kind) {
     feed.Available = reply.Available;
@@ -171,9 +188,8 @@ void Unblock(std::string key, std::function<void(bool)> done) {
 }
 
 void Forget() {
-    feed = {};
-    ++generation;
-    Changed().Emit();
+    Clear();
+    Tell();
 }
 
 void UseSample(const std::string& why) {

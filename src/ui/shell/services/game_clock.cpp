@@ -1,6 +1,7 @@
 #include "ui/shell/services/game_clock.h"
 
 #include "engine/platform/wall_clock.h"
+#include "ui/shell/services/client_state.h"
 #include "ui/shell/services/launch_options.h"
 
 #include <cmath>
@@ -14,6 +15,13 @@ constexpr std::int64_t LastTickOfYear9999 = 3'155'378'975'999'999'999;
 constexpr TimeSpan ZoneStep = TimeSpan::FromMinutes(15);
 
 std::optional<TimeSpan> serverOffset;
+/// The launch option "testDate", read on first use.
+std::optional<TimeSpan> testShift;
+
+const ClientState::Piece clock(ClientState::Scope::Everything, [] {
+    serverOffset.reset();
+    testShift.reset();
+});
 
 } // namespace
 
@@ -32,11 +40,11 @@ GameTime ToLocal(GameTime gameTime) {
 }
 
 TimeSpan TestShift() {
-    static const TimeSpan shift = [] {
+    if (!testShift) {
         const std::optional<GameTime> day = GameTime::ParseDay(LaunchOptions::Value("testDate", ""));
-        return day ? *day - DeviceLocal().Date() : TimeSpan{};
-    }();
-    return shift;
+        testShift = day ? *day - DeviceLocal().Date() : TimeSpan{};
+    }
+    return *testShift;
 }
 
 GameTime DeviceUtc() {

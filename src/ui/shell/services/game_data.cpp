@@ -7,6 +7,7 @@
 #include "engine/core/random.h"
 #include "engine/core/resources.h"
 #include "engine/platform/settings_store.h"
+#include "ui/shell/services/client_state.h"
 #include "ui/shell/services/game_clock.h"
 #include "ui/shell/services/last_squads.h"
 #include "ui/shell/services/launch_options.h"
@@ -43,8 +44,12 @@ std::unique_ptr<GameContent> LoadContent() {
     }
 }
 
+/// Loaded on first use, and kept for the process. The server's boosts join it.
+std::unique_ptr<GameContent> content;
+
 GameContent& HeldContent() {
-    static const std::unique_ptr<GameContent> content = LoadContent();
+    if (!content)
+        content = LoadContent();
     return *content;
 }
 
@@ -88,6 +93,15 @@ void AdoptAnswer(const std::optional<ServerLink::Reply>& reply) {
     if (reply)
         Adopt(*reply);
 }
+
+// The next use reads the progress as a start does: online another account's copy arrives on connecting, and until
+// then the device holds none of the last one's.
+const ClientState::Piece heldProgress(ClientState::Scope::Account, [] { progressIsStale = true; });
+const ClientState::Piece ofTheProcess(ClientState::Scope::Everything, [] {
+    selected = nullptr;
+    content.reset();
+    toldNotSaved = false;
+});
 
 } // namespace
 
@@ -162,10 +176,6 @@ PlayerProgress& Progress() {
     return progress;
 }
 
-void ReloadProgress() {
-    progressIsStale = true;
-}
-
 void Tick() {
     Progress().Tick(GameClock::Now());
 }
@@ -219,12 +229,7 @@ void Adopt(const std::string& progressText, std::int64_t serverTicks) {
 void ResetProgress() {
     Do({.Kind = Actions::Reset});
     LastSquads::ForgetTeams();
-    ProgressWasReset().Emit();
-}
-
-Signal<>& ProgressWasReset() {
-    static Signal<> signal;
-    return signal;
+    ClientState::Forget(ClientState::Scope::Progress);
 }
 
 Signal<>& ProgressNotSaved() {

@@ -69,8 +69,6 @@ Quenvarrith::EventRun EventRun(std::string_view eventId);
 // The progress (game_data.cpp).
 
 PlayerProgress& Progress();
-/// Has the next use read the progress again as a start does, for a new start in the same process.
-void ReloadProgress();
 /// Brings energy, the day and the period up to the game time.
 void Tick();
 
@@ -84,9 +82,8 @@ int FreshSeed();
 void Adopt(const ServerLink::Reply& reply);
 void Adopt(const std::string& progressText, std::int64_t serverTicks);
 
-/// Starts a new game and forgets the last squads.
+/// Starts a new game, and forgets the last squads and all that the client keeps of the old game.
 void ResetProgress();
-Signal<>& ProgressWasReset();
 /// Offline, the progress could not be written to the device. Raised once; after a save that succeeds, once again.
 Signal<>& ProgressNotSaved();
 

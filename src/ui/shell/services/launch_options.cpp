@@ -3,6 +3,7 @@
 #include "engine/core/strings.h"
 #include "engine/core/url.h"
 #include "engine/platform/device.h"
+#include "ui/shell/services/client_state.h"
 
 #include <arpa/inet.h>
 
@@ -28,6 +29,8 @@ void AppendQuery(std::vector<std::string>& options, std::string_view query) {
 }
 
 std::optional<std::vector<std::string>> read;
+// A new start in the same process may be a device of another kind, with other arguments.
+const ClientState::Piece ofTheLaunch(ClientState::Scope::Everything, [] { read.reset(); });
 
 /// The first mention of the option, or the end.
 std::vector<std::string>::const_iterator Find(std::string_view name) {

@@ -1,6 +1,8 @@
 // The server link's queue of player actions.
 #include "ui/shell/services/server_request.h"
 
+#include "ui/shell/services/client_state.h"
+
 #include <deque>
 
 namespace Quenvarrith::ServerLink {
@@ -15,6 +17,9 @@ struct Queued {
 
 /// The action in flight stays at the front until it is answered.
 std::deque<Queued> queue;
+
+// Leaving an account waits for the queue, so only a new start drops what is in it.
+const ClientState::Piece sending(ClientState::Scope::Everything, [] { queue.clear(); });
 
 /// A request that never left the device would fail the same way again.
 bool IsWorthRetrying(const Http::Response& response) {

@@ -7,6 +7,7 @@
 #include "engine/core/url.h"
 #include "engine/platform/device.h"
 #include "engine/platform/settings_store.h"
+#include "ui/shell/services/client_state.h"
 #include "ui/shell/services/deployment.h"
 #include "ui/shell/services/launch_options.h"
 
@@ -16,7 +17,20 @@ namespace {
 constexpr double TimeoutSeconds = 15;
 constexpr int WrongRulesVersion = 409;
 
+/// Resolved on first use, from the launch options and the resources.
+std::optional<std::optional<std::string>> url;
 bool outdated = false;
+
+RoutineRunner& Runner() {
+    static RoutineRunner runner;
+    return runner;
+}
+
+const ClientState::Piece server(ClientState::Scope::Everything, [] {
+    Runner().StopAll();
+    url.reset();
+    outdated = false;
+});
 
 struct Verdict {
     bool Ok = false;
@@ -57,8 +71,9 @@ Routine Calling(Http::Request request, std::function<void(const std::optional<st
 } // namespace
 
 const std::optional<std::string>& Url() {
-    static const std::optional<std::string> url = ResolveUrl();
-    return url;
+    if (!url)
+        url = ResolveUrl();
+    return *url;
 }
 
 bool Online() {
@@ -83,8 +98,7 @@ void Call(std::string path, const Body& body, std::function<void(const std::opti
 }
 
 RoutineHandle Start(Routine routine) {
-    static RoutineRunner runner;
-    return runner.Start(std::move(routine));
+    return Runner().Start(std::move(routine));
 }
 
 Http::Request Request(std::string_view path, std::string json, Signing signing) {

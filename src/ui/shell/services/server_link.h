@@ -107,15 +107,13 @@ void SetAccepting(bool accepting);
 const std::string& AccountId();
 const std::string& Email();
 bool EmailLogin();
-/// The device has left its account, or has connected as another.
-Signal<>& AccountChanged();
 
 /// Makes a guest account if need be and fetches the player's state, which the caller adopts. Without a reply the
 /// error is `NeedsWelcome`, `NeedsUpdate` or a text for the log.
 void Connect(std::function<void(const std::optional<Reply>&, const std::string& error)> done);
 /// Records that a returning player has accepted the terms.
 void Accept(std::function<void(bool accepted)> done);
-/// Drops the device's tie to its account.
+/// Drops the device's tie to its account, and all that the client keeps of that account.
 void Forget();
 
 void SendCode(std::string email, ErrorCallback done);

@@ -6,6 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
 #include "engine/core/time.h"
+#include "ui/shell/services/client_state.h"
 #include "ui/shell/services/settings.h"
 
 #include <array>
@@ -69,9 +70,19 @@ struct Sources {
     Sound::Fader Fader{Music};
 };
 
+using Takes = std::map<std::string, std::vector<Clip>, std::less<>>;
+
 std::optional<Sources> sources;
+std::optional<Takes> takes;
 std::map<std::string, double, std::less<>> lastPlayed;
 std::string musicName;
+
+const ClientState::Piece playing(ClientState::Scope::Everything, [] {
+    sources.reset();
+    takes.reset();
+    lastPlayed.clear();
+    musicName.clear();
+});
 
 template <std::size_t Count>
 bool IsIn(const std::string_view (&names)[Count], std::string_view name) {
@@ -83,18 +94,17 @@ std::string WithoutTakeNumber(const std::string& name) {
     return dash != name.npos && dash + 1 < name.size() && name[dash] == '-' ? name.substr(0, dash) : name;
 }
 
-/// Every clip under the name of its group, and under its own.
-const std::map<std::string, std::vector<Clip>, std::less<>>& Takes() {
-    static const auto takes = [] {
-        std::map<std::string, std::vector<Clip>, std::less<>> byName;
+/// Every clip under the name of its group, and under its own; loaded on first use.
+const Takes& AllTakes() {
+    if (!takes) {
+        takes.emplace();
         const std::vector<Clip> clips = AudioClip::LoadFolder("Audio");
         for (const Clip& clip : clips)
-            byName[WithoutTakeNumber(clip->Name())].push_back(clip);
+            (*takes)[WithoutTakeNumber(clip->Name())].push_back(clip);
         for (const Clip& clip : clips)
-            byName.try_emplace(clip->Name(), 1, clip);
-        return byName;
-    }();
-    return takes;
+            takes->try_emplace(clip->Name(), 1, clip);
+    }
+    return *takes;
 }
 
 Clip FindEffect(std::string_view name, const std::vector<std::string>& kinds) {
@@ -167,8 +177,8 @@ float MusicVolume() {
 }
 
 std::shared_ptr<AudioClip> Find(std::string_view name) {
-    const auto found = Takes().find(name);
-    if (found == Takes().end())
+    const auto found = AllTakes().find(name);
+    if (found == AllTakes().end())
         return nullptr;
     return found->second[Random::Below(static_cast<int>(found->second.size()))];
 }

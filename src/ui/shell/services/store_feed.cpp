@@ -1,5 +1,6 @@
 #include "ui/shell/services/store_feed.h"
 
+#include "ui/shell/services/client_state.h"
 #include "ui/shell/services/game_clock.h"
 #include "ui/shell/services/game_data.h"
 #include "ui/shell/services/server_request.h"
@@ -23,8 +24,34 @@ Purchase purchase;
 bool fetchInFlight = false;
 bool fetchWaiting = false;
 
-void Take(State state) {
-    GameData::Adopt(state.Progress, state.Now);
+const ClientState::Piece store(
+    ClientState::Scope::Account,
+    [] {
+        status.reset();
+        checkout.reset();
+        checkoutSince = {};
+        purchase = {};
+        fetchInFlight = false;
+        fetchWaiting = false;
+    },
+    [] { Changed().Emit(); });
+
+/// When an answer was asked for. One for an account that the device has left since is dropped, and one from before
+/// the progress started over brings no progress.
+struct Asked {
+    int Account = ClientState::Era(ClientState::Scope::Account);
+    int Progress = ClientState::Era(ClientState::Scope::Progress);
+
+    bool ByThisAccount() const { return Account == ClientState::Era(ClientState::Scope::Account); }
+
+    void Adopt(const std::string& progress, std::int64_t now) const {
+        if (Progress == ClientState::Era(ClientState::Scope::Progress))
+            GameData::Adopt(progress, now);
+    }
+};
+
+void Take(State state, const Asked& asked) {
+    asked.Adopt(state.Progress, state.Now);
     if (state.Boosts)
         GameData::SetBoosts(*state.Boosts);
     status = std::move(state);
@@ -32,8 +59,10 @@ void Take(State state) {
 }
 
 void Ask(std::string path, const ServerLink::Body& body, ServerLink::ErrorCallback done) {
-    ServerLink::Call(std::move(path), body, [done](const std::optional<std::string>& text) {
+    ServerLink::Call(std::move(path), body, [done, asked = Asked{}](const std::optional<std::string>& text) {
         const Reply reply = ServerLink::Read<Reply>(text).value_or(Reply{});
+        if (!asked.ByThisAccount())
+            return done(std::string(ServerLink::NoAnswer));
         if (!reply.Ok)
             return done(reply.Error.empty() ? std::string(ServerLink::NoAnswer) : reply.Error);
         if (!reply.Checkout.empty()) {
@@ -42,9 +71,9 @@ void Ask(std::string path, const ServerLink::Body& body, ServerLink::ErrorCallba
             done(std::string(CheckoutOpened));
             return Changed().Emit();
         }
-        GameData::Adopt(reply.Progress, reply.Now);
+        asked.Adopt(reply.Progress, reply.Now);
         if (reply.Status)
-            Take(*reply.Status);
+            Take(*reply.Status, asked);
         done("");
     });
 }
@@ -87,10 +116,13 @@ void Fetch() {
         fetchWaiting = true;
         return;
     }
-    ServerLink::Call("/api/store", {}, [](const std::optional<std::string>& text) {
+    ServerLink::Call("/api/store", {}, [asked = Asked{}](const std::optional<std::string>& text) {
+        // The forgetting has let go of the fetch in flight already.
+        if (!asked.ByThisAccount())
+            return;
         fetchInFlight = false;
         if (std::optional<State> state = ServerLink::Read<State>(text))
-            Take(std::move(*state));
+            Take(std::move(*state), asked);
         if (std::exchange(fetchWaiting, false))
             Fetch();
     });

@@ -73,8 +73,10 @@ ClientSetup DailyStep() {
     return {.BeforeStart = [] { GameData::Progress().TutorialStep = Tutorial::Daily; }};
 }
 
+/// The arrow bobs a few units over the ring's edge, at a time that depends on how long the process has run, so its
+/// middle tells on which side it stands.
 bool Above(const ElementRef& upper, const ElementRef& lower) {
-    return upper->WorldBounds().Bottom() <= lower->WorldBounds().Y + 1;
+    return upper->WorldBounds().Center().y < lower->WorldBounds().Y;
 }
 
 TEST(GuideLayer, TheArrowAndTheSpeechKeepClearOfTheTarget) {

@@ -59,6 +59,8 @@ std::string TapPointed(TestClient& client, double seconds) {
         throw std::runtime_error("The guide points at nothing. The screen shows:\n" + client.Text());
     const std::string words = GuideWords(client);
     client.TapAt(GuideRing(client)->WorldBounds().Center());
+    // Until the guide has looked at what the tap changed, its ring may still stand where it was.
+    RunFor(LookSeconds);
     return words;
 }
 

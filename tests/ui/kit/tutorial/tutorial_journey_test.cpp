@@ -83,15 +83,29 @@ TEST(TutorialJourney, FollowingTheGuideLeadsThroughTheOpeningToTheCampaignAndEac
 
     OpenEveryMode();
     client.App().ShowHome();
-    for (const char* mode : {"challenges", "raids", "blitz", "events"}) {
-        EXPECT_THAT(HearOut(client), ElementsAreArray(UiText::TutorialIntro(mode))) << mode;
+    // A tile out of view is not pointed at, and the next introduction follows at once: perhaps while the last line
+    // of the one before is being tapped away, so that one hearing takes in both.
+    const std::vector<std::string> modes = {"challenges", "raids", "blitz", "events"};
+    std::vector<std::string> said, heard;
+    std::vector<std::size_t> ends;
+    for (const std::string& mode : modes) {
+        const std::vector<std::string> intro = UiText::TutorialIntro(mode);
+        said.insert(said.end(), intro.begin(), intro.end());
+        ends.push_back(said.size());
+    }
+    while (heard.size() < said.size()) {
+        const std::vector<std::string> lines = HearOut(client);
+        heard.insert(heard.end(), lines.begin(), lines.end());
         RunFor(0.3);
-        // A tile out of view is not pointed at.
         if (GuideRing(client)) {
-            EXPECT_TRUE(RingFrames(client, std::string("tut-") + mode)) << mode;
+            const auto end = std::find(ends.begin(), ends.end(), heard.size());
+            ASSERT_NE(end, ends.end()) << "The guide points in the middle of an introduction.";
+            const std::string& mode = modes[end - ends.begin()];
+            EXPECT_TRUE(RingFrames(client, "tut-" + mode)) << mode;
             client.Tap(UiText::TutorialNotNow);
         }
     }
+    EXPECT_EQ(heard, said);
     RunFor(1);
     EXPECT_FALSE(client.Find(".tut-layer")) << "Every introduction has been given.";
     EXPECT_THAT(GameData::Progress().TutorialSeen,

@@ -115,12 +115,10 @@ TEST_P(ForgettingTheProgress, StartsTheGuideAgain) {
     TestClient client;
     HearOut(client);
     WaitForBattle(client);
-    if (GetParam() == std::string("reset")) {
+    if (GetParam() == std::string("reset"))
         GameData::ResetProgress();
-    } else {
-        GameData::Progress().TutorialStep = 0;
-        ServerLink::AccountChanged().Emit();
-    }
+    else
+        ServerLink::Forget();
     client.App().ShowHome();
     EXPECT_THAT(HearOut(client), ElementsAreArray(std::vector<std::string>(UiText::TutorialOpening.begin(),
                                                                            UiText::TutorialOpening.end())));

@@ -94,10 +94,11 @@ TEST(FighterScreen, APieceWithoutAGearChallengeHasNoChallengeRow) {
         withChallenge = rows(client);
         ASSERT_THAT(withChallenge, paysPieces);
     }
-    // Content may have no challenge that pays a role's pieces. The loaded content outlives the client.
-    for (DailyChallenge& challenge : const_cast<Challenges&>(GameData::Challenges()).List)
-        challenge.Role.reset();
-    const TestClient client(Page("-testPanel piece"));
+    // Content may have no challenge that pays a role's pieces; the change follows the start, which loads it afresh.
+    const TestClient client(Page("-testPanel piece"), {.BeforeStart = [] {
+                                for (DailyChallenge& challenge : const_cast<Challenges&>(GameData::Challenges()).List)
+                                    challenge.Role.reset();
+                            }});
     const std::vector<std::string> without = rows(client);
     EXPECT_THAT(without, Not(paysPieces));
     EXPECT_EQ(without.size(), withChallenge.size() - 1) << "The other rows stay.";

@@ -12,6 +12,7 @@
 #include "support/client/gallery.h"
 #include "support/client/sample_collection.h"
 #include "support/client/test_server.h"
+#include "support/engine/resource_folders.h"
 #include "support/engine/test_input.h"
 #include "support/engine/test_window.h"
 #include "ui/kit/battle_result.h"
@@ -120,7 +121,7 @@ TEST(GameApp, TheOutdatedPageReplacesEveryLaterPageAndBattle) {
 TEST(GameApp, AMissingThemeIsNamed) {
     const TestDevice device;
     Log::SetSink([](auto, auto) {});
-    Resources::SetFolders({});
+    const ResourceFolders none({});
     EXPECT_THAT([] { GameApp(); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("UI/Theme.css")));
 }
 

@@ -47,10 +47,11 @@ constexpr Start Starts[] = {
     {"battle", "battle -testTeam sable,nobody", Battle},
     {"shop", "shop", "SHOP"},
     {"challenges", "challenges", "CHALLENGES"},
-    {"challengeTiers", "challengeTiers -challenge 99 -tier 2", ".top-bar"},
+    {"challengeTiers", "challengeTiers -challenge 99 -tier 2", ".tier-tries"},
     {"challengeBattle", "challengeBattle -testLimitsUsed", Battle},
     {"daily", "daily", "#tut-login-claim"},
-    {"event", "event -event 99", ".top-bar"},
+    {"event", "event", ".event-rule-row"},
+    {"eventPastTheLast", "event -event 99", ".milestone-ways"},
     {"unknown", "nowhere", "#tut-login-claim"},
 };
 

@@ -3,6 +3,7 @@
 #include "battle/support/errors.h"
 #include "engine/core/resources.h"
 #include "support/client/online_test.h"
+#include "support/engine/resource_folders.h"
 #include "ui/shell/services/chat_feed.h"
 #include "ui/shell/services/game_clock.h"
 #include "ui/shell/services/last_squads.h"
@@ -84,7 +85,8 @@ TEST(GameData, AFaultyContentFileIsNamed) {
     const TemporaryFolder override;
     std::filesystem::create_directory(override.Path() / "Data");
     std::ofstream(override.Path() / "Data/Raids.json") << "null";
-    Resources::SetFolders({override.Path(), ProgramFolder() / "resources"});
+    const ResourceFolders folders({override.Path(), ProgramFolder() / "resources"});
+    const TestDevice device;
     EXPECT_THAT([] { GameData::Content(); },
                 testing::ThrowsMessage<FormatError>("Data/Raids.json: Raid data is empty."));
 }

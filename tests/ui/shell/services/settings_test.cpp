@@ -29,7 +29,9 @@ TEST(Settings, OnlyADesktopChangesItsScreen) {
     Settings::ApplyScreen();
     EXPECT_TRUE(Settings::FullScreen());
     Settings::SetFullScreen(false);
-    EXPECT_EQ(Screen::Size(), Vec2(1024, 576));
+    // Once a test of the process has opened a window, the display is that window's own.
+    const float width = static_cast<float>(Screen::Current().DisplayWidth * 3 / 4);
+    EXPECT_EQ(Screen::Size(), Vec2(width, width * 9 / 16));
 
     Device::Identify({.Platform = Platform::Android});
     Settings::SetFullScreen(true);

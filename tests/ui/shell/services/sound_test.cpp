@@ -4,6 +4,7 @@
 #include "engine/core/resources.h"
 #include "support/client/frames.h"
 #include "support/client/test_device.h"
+#include "support/engine/resource_folders.h"
 
 #include <gmock/gmock.h>
 
@@ -20,10 +21,10 @@ protected:
         for (const char* name : {"hit-1", "hit-2", "hit_fire-1", "upgrade", "click", "victory", "menu"})
             std::filesystem::copy(Testing::ProgramFolder() / "resources/Audio/victory.ogg",
                                   audio / (name + std::string(".ogg")));
-        Resources::SetFolders({resources.Path()});
     }
 
     Testing::TemporaryFolder resources;
+    Testing::ResourceFolders folders{{resources.Path()}};
     Testing::TestDevice device;
     std::vector<AudioSource::Playback> played;
     Subscription listening =

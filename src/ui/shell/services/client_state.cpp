@@ -1,0 +1,55 @@
+#include "ui/shell/services/client_state.h"
+
+#include <array>
+#include <vector>
+
+namespace Quenvarrith::ClientState {
+namespace {
+
+struct Joined {
+    Scope Lifetime;
+    Piece::Action Forget;
+    Piece::Action Tell;
+    bool Stored = false;
+
+    bool GoesWith(Scope scope) const { return Lifetime <= scope && !(Stored && scope == Scope::Everything); }
+};
+
+constexpr std::size_t ScopeCount = static_cast<std::size_t>(Scope::Everything) + 1;
+
+/// Made on first use, since pieces join while the program starts, in no set order.
+std::vector<Joined>& Pieces() {
+    static std::vector<Joined> pieces;
+    return pieces;
+}
+
+std::array<int, ScopeCount> eras{};
+
+} // namespace
+
+Piece::Piece(Scope scope, Action forget, Action tell) {
+    Pieces().push_back({scope, forget, tell});
+}
+
+StoredPiece::StoredPiece(Scope scope, Piece::Action forget) {
+    Pieces().push_back({scope, forget, nullptr, true});
+}
+
+void Forget(Scope scope) {
+    for (std::size_t shorter = 0; shorter <= static_cast<std::size_t>(scope); ++shorter)
+        ++eras[shorter];
+    // A copy, since a piece that is told may forget again.
+    const std::vector<Joined> pieces = Pieces();
+    for (const Joined& piece : pieces)
+        if (piece.GoesWith(scope))
+            piece.Forget();
+    for (const Joined& piece : pieces)
+        if (piece.GoesWith(scope) && piece.Tell)
+            piece.Tell();
+}
+
+int Era(Scope scope) {
+    return eras[static_cast<std::size_t>(scope)];
+}
+
+} // namespace Quenvarrith::ClientState
