@@ -9,38 +9,28 @@
 namespace Quenvarrith::Testing {
 namespace {
 
-/// While it lives, every fighter of the roster challenges back whoever challenges it, and its attacks challenge: the
-/// first blow of any battle sets off reactions without end. From the start, its passive challenges every enemy as the
-/// battle begins, so that the battle breaks before anyone's turn.
-class EndlessReactions {
-public:
-    explicit EndlessReactions(bool fromTheStart = false)
-        : roster(const_cast<Roster&>(GameData::Roster())), kept(roster.Characters) {
-        for (CharacterDefinition& fighter : roster.Characters)
-            for (AbilityDefinition& ability : fighter.Abilities) {
-                const bool passive = ability.Slot == AbilitySlot::Passive;
-                if (!passive && ability.Targeting != Targeting::Enemy)
-                    continue;
-                Add(ability, passive ? When(EffectWhen::Challenged, E::Apply(Status::Challenged, 1, To::AllEnemies))
-                                     : E::Apply(Status::Challenged, 1));
-                if (passive && fromTheStart)
-                    Add(ability, When(EffectWhen::Start, E::Apply(Status::Challenged, 1, To::AllEnemies)));
-            }
-    }
-    EndlessReactions(const EndlessReactions&) = delete;
-    ~EndlessReactions() { roster.Characters = kept; }
+void Add(AbilityDefinition& ability, const AbilityEffect& added) {
+    ability.Effects.push_back(added);
+    if (ability.Levels)
+        for (AbilityLevel& level : *ability.Levels)
+            level.Effects.push_back(added);
+}
 
-private:
-    static void Add(AbilityDefinition& ability, const AbilityEffect& added) {
-        ability.Effects.push_back(added);
-        if (ability.Levels)
-            for (AbilityLevel& level : *ability.Levels)
-                level.Effects.push_back(added);
-    }
-
-    Roster& roster;
-    std::vector<CharacterDefinition> kept;
-};
+/// Has every fighter of this start's roster challenge back whoever challenges it, and its attacks challenge: the first
+/// blow of any battle sets off reactions without end. From the start, its passive challenges every enemy as the battle
+/// begins, so that the battle breaks before anyone's turn. The next start reads the content afresh.
+void MakeReactionsEndless(bool fromTheStart = false) {
+    for (CharacterDefinition& fighter : const_cast<Roster&>(GameData::Roster()).Characters)
+        for (AbilityDefinition& ability : fighter.Abilities) {
+            const bool passive = ability.Slot == AbilitySlot::Passive;
+            if (!passive && ability.Targeting != Targeting::Enemy)
+                continue;
+            Add(ability, passive ? When(EffectWhen::Challenged, E::Apply(Status::Challenged, 1, To::AllEnemies))
+                                 : E::Apply(Status::Challenged, 1));
+            if (passive && fromTheStart)
+                Add(ability, When(EffectWhen::Start, E::Apply(Status::Challenged, 1, To::AllEnemies)));
+        }
+}
 
 TEST(BattleFlows, ABattleThatCannotGoOnIsCompletedAsALossWhereARetreatWouldBe) {
     const struct {
@@ -54,10 +44,9 @@ TEST(BattleFlows, ABattleThatCannotGoOnIsCompletedAsALossWhereARetreatWouldBe) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.StartScreen);
-        std::optional<EndlessReactions> endless;
         std::optional<CapturedLog> log;
         TestClient client(std::string("-testProgress -noTutorial -startScreen ") + c.StartScreen, {.BeforeStart = [&] {
-                              endless.emplace();
+                              MakeReactionsEndless();
                               log.emplace();
                           }});
         const PlayerProgress& progress = GameData::Progress();
@@ -86,10 +75,9 @@ TEST(BattleFlows, ABattleThatBreaksAsItBeginsIsCompletedAsALoss) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.StartScreen);
-        std::optional<EndlessReactions> endless;
         std::optional<CapturedLog> log;
         TestClient client(std::string("-testProgress -noTutorial -startScreen ") + c.StartScreen, {.BeforeStart = [&] {
-                              endless.emplace(true);
+                              MakeReactionsEndless(true);
                               log.emplace();
                           }});
         client.WaitFor(".result-loss");

@@ -17,6 +17,7 @@
 #include "support/engine/test_window.h"
 #include "ui/kit/battle_result.h"
 #include "ui/kit/texts/ui_text.h"
+#include "ui/shell/services/client_state.h"
 #include "ui/shell/services/game_data.h"
 
 #include <gmock/gmock.h>
@@ -194,7 +195,8 @@ TEST(GameApp, AProgressThatCannotBeSavedIsToldOnceUntilASaveSucceeds) {
     RefuseWrites(client, false);
     ASSERT_TRUE(Favor(true));
     SettingsStore::Reload();
-    GameData::ReloadProgress();
+    ClientState::Forget(ClientState::Scope::Account); // the next use reads the stored progress
+
     EXPECT_TRUE(GameData::Progress().For("kaze").Favorite) << "The next change kept it.";
 
     RefuseWrites(client, true);

@@ -97,7 +97,8 @@ TEST(GameData, AFaultBetweenContentFilesNamesNoFile) {
     // Each file is sound alone, but no campaign is left to feature the Curators.
     std::filesystem::copy_file(ProgramFolder() / "resources/Data/CampaignAnvil.json",
                                override.Path() / "Data/CampaignCurators.json");
-    Resources::SetFolders({override.Path(), ProgramFolder() / "resources"});
+    const ResourceFolders folders({override.Path(), ProgramFolder() / "resources"});
+    const TestDevice device;
     EXPECT_THAT([] { GameData::Content(); },
                 testing::ThrowsMessage<FormatError>("No campaign features 'rubric', so they could never be unlocked."));
 }
