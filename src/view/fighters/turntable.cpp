@@ -129,7 +129,8 @@ public:
 
 private:
     void Update(float delta) override {
-        if (turning) {
+        // A figure still to come is measured unturned.
+        if (Figure && turning) {
             yaw = std::fmod(yaw + TurnSpeed * delta, 360.0f);
             Spinner.SetLocalRotation(Euler(0, yaw, 0));
         }

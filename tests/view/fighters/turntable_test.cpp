@@ -62,7 +62,8 @@ TEST(Turntable, KeepsABroadFigureInsideItsTransparentPicture) {
     }
 }
 
-/// A page opened before its fighter's model came keeps the same picture, empty until the figure steps into it.
+/// A page opened before its fighter's model came keeps the same picture, empty until the figure steps into it, posed
+/// as if it had been there from the start.
 TEST(Turntable, AModelOnItsWayStepsInWhenItComes) {
     constexpr int Width = 80, Height = 100;
     bool held = true;
@@ -72,28 +73,33 @@ TEST(Turntable, AModelOnItsWayStepsInWhenItComes) {
         .Hurry = [&](std::string_view place) { hurried.emplace_back(place); },
     });
     Testing::OpenTestWindow();
-    const auto table = Turntable::Create("kaze", Width, Height, false, 0);
-    ASSERT_TRUE(table);
-    EXPECT_EQ(table->Figure(), nullptr);
-    EXPECT_THAT(hurried, testing::Contains(testing::EndsWith("Models/kaze.glb")));
-    const TexturePtr picture = table->Picture();
-    const auto middle = [&] {
-        for (int frame = 0; frame < 4; ++frame) {
-            Testing::RunFrame(0.25);
-            FrameLoop::Draw();
-        }
-        return table->Filming().ReadPicture().Pixel(Width / 2, Height / 2).A;
-    };
-    EXPECT_EQ(middle(), 0);
+    for (const bool turning : {false, true}) {
+        held = true;
+        const auto table = Turntable::Create("kaze", Width, Height, turning, Turntable::PageTurn);
+        ASSERT_TRUE(table);
+        EXPECT_EQ(table->Figure(), nullptr);
+        EXPECT_THAT(hurried, testing::Contains(testing::EndsWith("Models/kaze.glb")));
+        const TexturePtr picture = table->Picture();
+        const auto middle = [&] {
+            for (int frame = 0; frame < 4; ++frame) {
+                Testing::RunFrame(0.25);
+                FrameLoop::Draw();
+            }
+            return table->Filming().ReadPicture().Pixel(Width / 2, Height / 2).A;
+        };
+        EXPECT_EQ(middle(), 0);
 
-    Resources::Arrive("Models/other.glb");
-    EXPECT_EQ(table->Figure(), nullptr);
-    held = false;
-    Resources::Arrive("Models/kaze.glb");
-    ASSERT_TRUE(table->Figure());
-    EXPECT_TRUE(table->Figure()->Moves());
-    EXPECT_EQ(table->Picture(), picture);
-    EXPECT_EQ(middle(), 1);
+        Resources::Arrive("Models/other.glb");
+        EXPECT_EQ(table->Figure(), nullptr);
+        held = false;
+        Resources::Arrive("Models/kaze.glb");
+        ASSERT_TRUE(table->Figure());
+        EXPECT_TRUE(table->Figure()->Moves());
+        const auto there = Turntable::Create("kaze", Width, Height, turning, Turntable::PageTurn);
+        EXPECT_THAT(table->Figure()->Forward(), IsNear(there->Figure()->Forward())) << "turning " << turning;
+        EXPECT_EQ(table->Picture(), picture);
+        EXPECT_EQ(middle(), 1);
+    }
     Resources::SetCourier({});
 }
 
