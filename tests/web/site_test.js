@@ -24,6 +24,31 @@ function storeSettings(context, settings) {
   }, JSON.stringify(settings));
 }
 
+/// The share of pixels that differ clearly between two screenshots of one size, as a page of the browser decodes them.
+async function changedShare(browser, first, second) {
+  const page = await browser.newPage();
+  try {
+    return await page.evaluate(async (shots) => {
+      const Clearly = 96;
+      const pixels = async (base64) => {
+        const bitmap = await createImageBitmap(await (await fetch('data:image/png;base64,' + base64)).blob());
+        const context = new OffscreenCanvas(bitmap.width, bitmap.height).getContext('2d');
+        context.drawImage(bitmap, 0, 0);
+        return context.getImageData(0, 0, bitmap.width, bitmap.height).data;
+      };
+      const [a, b] = await Promise.all(shots.map(pixels));
+      let changed = 0;
+      for (let at = 0; at < a.length; at += 4) {
+        const difference = Math.abs(a[at] - b[at]) + Math.abs(a[at + 1] - b[at + 1]) + Math.abs(a[at + 2] - b[at + 2]);
+        if (difference > Clearly) changed++;
+      }
+      return changed / (a.length / 4);
+    }, [first.toString('base64'), second.toString('base64')]);
+  } finally {
+    await page.close();
+  }
+}
+
 const scenarios = {
   // The download shows its progress on a slow line, and the game then opens on its hub.
   async Hub({ server, browser }) {
@@ -106,6 +131,38 @@ const scenarios = {
     await game.tap('.battle-speed');
     await game.waitFor('CONTINUE', LongestBattleSeconds);
     await game.screenshot(shotFolder, 'battle-after-waiting');
+  },
+
+  // A fighter's page opened before the fighter's model has come keeps the figure's place empty, and the figure steps
+  // into it when the model comes, without the page being opened again.
+  async FigureStepsIn({ server, browser }) {
+    const context = await browser.newContext(Desk);
+    let release;
+    const released = new Promise((resolve) => { release = resolve; });
+    await context.route(/\/files\/[0-9a-f]+\.glb$/, async (route) => {
+      await released;
+      await route.continue();
+    });
+    const game = new Game(await context.newPage());
+    await game.open(`${server.address}/?startScreen=character&character=kaze&${Quiet}`);
+    const before = await game.settled('.hero-figure');
+    assert.ok(!before.classes.includes('figure-flat'), 'The figure waits laid out as a flat picture');
+    // The figure's middle, where its body stands.
+    const clip = { x: before.x - 60, y: before.y - 100, width: 120, height: 200 };
+    const empty = await game.page.screenshot({ clip });
+    await game.page.waitForTimeout(1000);
+    const stageMoves = await changedShare(browser, empty, await game.page.screenshot({ clip }));
+    await game.screenshot(shotFolder, 'figure-waiting');
+
+    release();
+    await game.allFilesCame();
+    await game.page.waitForTimeout(500);
+    const after = await game.settled('.hero-figure');
+    assert.deepEqual([after.x, after.y], [before.x, before.y], 'The figure moved when its model came');
+    await game.screenshot(shotFolder, 'figure-came');
+    const filled = await changedShare(browser, empty, await game.page.screenshot({ clip }));
+    console.log(`The figure changed ${filled} of its middle, the stage alone ${stageMoves}`);
+    assert.ok(filled > 0.2 && filled > 4 * stageMoves, `The figure changed ${filled} of its middle`);
   },
 
   // While the line fails, fetches are tried again after longer and longer pauses; once it is back, the pictures fill

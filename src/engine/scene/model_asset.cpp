@@ -12,7 +12,7 @@ namespace {
 constexpr std::size_t RememberedMeasures = 4;
 
 ModelAssetPtr Open(std::string_view path) {
-    const std::string file = std::string(path) + ".glb";
+    const std::string file = ModelAsset::File(path);
     const std::optional<std::string> bytes = Resources::Read(file);
     if (!bytes)
         return nullptr;
@@ -54,7 +54,14 @@ void Track::Apply(float time, Transform& bone) const {
 
 ModelAssetPtr ModelAsset::Load(std::string_view path) {
     static Resources::Cache<const ModelAsset> cache;
+    // Not remembered as missing, so that whoever waits for it finds it as soon as it comes.
+    if (Resources::Coming(File(path)))
+        return nullptr;
     return cache.Get(path, Open);
+}
+
+std::string ModelAsset::File(std::string_view path) {
+    return std::string(path) + ".glb";
 }
 
 std::vector<Mat4> ModelAsset::JointMatrices(const Pose& pose) const {

@@ -60,6 +60,8 @@ public:
     /// The cached binary glTF at a resource path without its extension; null when it is missing or damaged.
     /// Colours come from the vertices and the materials, and a material named "Glow" is unlit.
     static ModelAssetPtr Load(std::string_view path);
+    /// The file that `Load` reads, as a path for `Resources::Read`.
+    static std::string File(std::string_view path);
 
     /// For each joint, what takes a vertex from the mesh into the pose.
     std::vector<Mat4> JointMatrices(const Pose& pose) const;

@@ -1,21 +1,18 @@
 #include "view/battle/battle_files.h"
 
 #include "engine/core/resources.h"
-#include "view/fighters/character_visual_catalog.h"
+#include "view/fighters/fighter_model.h"
 
 namespace Quenvarrith {
 namespace {
-
-constexpr std::string_view ModelExtension = ".glb";
 
 void AddModels(const std::vector<CharacterDefinition>& team, std::vector<std::string>& files) {
     for (const CharacterDefinition& fighter : team) {
         const CharacterVisualCatalog::Entry* visuals = CharacterVisualCatalog::Find(fighter.Id);
         if (!visuals)
             continue;
-        for (const std::string* model : {&visuals->Model, &visuals->Moves})
-            if (!model->empty())
-                files.push_back(*model + std::string(ModelExtension));
+        const std::vector<std::string> models = FighterModelFiles(*visuals);
+        files.insert(files.end(), models.begin(), models.end());
     }
 }
 

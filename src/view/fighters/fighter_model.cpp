@@ -12,4 +12,12 @@ Model* AddFighterModel(SceneObject& parent, const CharacterVisualCatalog::Entry&
     return &model;
 }
 
+std::vector<std::string> FighterModelFiles(const CharacterVisualCatalog::Entry& entry) {
+    std::vector<std::string> files;
+    for (const std::string* model : {&entry.Model, &entry.Moves})
+        if (!model->empty())
+            files.push_back(ModelAsset::File(*model));
+    return files;
+}
+
 } // namespace Quenvarrith

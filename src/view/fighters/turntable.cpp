@@ -1,5 +1,6 @@
 #include "view/fighters/turntable.h"
 
+#include "engine/core/resources.h"
 #include "engine/core/time.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
@@ -128,7 +129,8 @@ public:
 
 private:
     void Update(float delta) override {
-        if (turning) {
+        // A figure still to come is measured unturned.
+        if (Figure && turning) {
             yaw = std::fmod(yaw + TurnSpeed * delta, 360.0f);
             Spinner.SetLocalRotation(Euler(0, yaw, 0));
         }
@@ -156,9 +158,10 @@ private:
     std::optional<Pose> swayPose;
 };
 
-Turntable::Turntable() : scene(std::make_unique<Scene>(Scene::Clock::Real)) {
+Turntable::Turntable(int width, int height) : scene(std::make_unique<Scene>(Scene::Clock::Real)) {
     scene->Lights.Key = {Euler(30, 200, 0), {1, 0.95f, 0.88f, 1}, 1.3f};
     scene->Lights.Fill = {Euler(15, 20, 0), {0.55f, 0.7f, 1, 1}, 0.8f};
+    rig = &scene->Root().Add<Rig>(width, height);
 }
 
 Turntable::~Turntable() = default;
@@ -168,13 +171,29 @@ std::unique_ptr<Turntable> Turntable::Create(std::string_view fighterId, int wid
     const CharacterVisualCatalog::Entry* entry = CharacterVisualCatalog::Find(fighterId);
     if (!entry)
         return nullptr;
-    std::unique_ptr<Turntable> table(new Turntable);
-    table->rig = &table->scene->Root().Add<Rig>(width, height);
-    Model* model = AddFighterModel(table->rig->Spinner, *entry);
-    if (!model)
+    std::unique_ptr<Turntable> table(new Turntable(width, height));
+    if (!Resources::Here(FighterModelFiles(*entry)))
+        table->Await(std::string(fighterId), turning, sideTurn);
+    else if (!table->Stand(fighterId, turning, sideTurn))
         return nullptr;
-    table->rig->Show(*model, turning, sideTurn);
     return table;
+}
+
+bool Turntable::Stand(std::string_view fighterId, bool turning, float sideTurn) {
+    Model* model = AddFighterModel(rig->Spinner, *CharacterVisualCatalog::Find(fighterId));
+    if (model)
+        rig->Show(*model, turning, sideTurn);
+    return model;
+}
+
+void Turntable::Await(std::string fighterId, bool turning, float sideTurn) {
+    arrival =
+        Resources::Arrived().Connect([this, fighterId = std::move(fighterId), turning, sideTurn](std::string_view) {
+            if (!Resources::Here(FighterModelFiles(*CharacterVisualCatalog::Find(fighterId))))
+                return;
+            Stand(fighterId, turning, sideTurn);
+            arrival.Reset();
+        });
 }
 
 TexturePtr Turntable::Picture() const {
@@ -198,8 +217,8 @@ const Camera& Turntable::Filming() const {
     return rig->Filming;
 }
 
-Model& Turntable::Figure() const {
-    return *rig->Figure;
+Model* Turntable::Figure() const {
+    return rig->Figure;
 }
 
 } // namespace Quenvarrith

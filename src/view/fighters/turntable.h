@@ -5,6 +5,7 @@
 #include "engine/gfx/texture.h"
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace Quenvarrith {
@@ -20,7 +21,8 @@ public:
     static constexpr float PageTurn = -15;
 
     /// Null when the fighter has no model. The size is in pixels. One that is not turning faces the viewer, turned
-    /// aside by `sideTurn` degrees; one that is turning starts from there.
+    /// aside by `sideTurn` degrees; one that is turning starts from there. While the model is on its way the picture
+    /// shows nothing, and the figure steps in when it comes.
     static std::unique_ptr<Turntable> Create(std::string_view fighterId, int width, int height, bool turning,
                                              float sideTurn);
     ~Turntable();
@@ -36,15 +38,20 @@ public:
     void FocusNow();
 
     const Camera& Filming() const;
-    Model& Figure() const;
+    /// Null while the model is on its way.
+    Model* Figure() const;
 
 private:
     class Rig;
 
-    Turntable();
+    Turntable(int width, int height);
+    /// False when the fighter's model is missing.
+    bool Stand(std::string_view fighterId, bool turning, float sideTurn);
+    void Await(std::string fighterId, bool turning, float sideTurn);
 
     std::unique_ptr<Scene> scene;
     Rig* rig = nullptr;
+    Subscription arrival;
 };
 
 } // namespace Quenvarrith
