@@ -2,6 +2,7 @@
 #include "ui/shell/services/server_request.h"
 
 #include "engine/platform/settings_store.h"
+#include "ui/shell/services/chat_feed.h"
 #include "ui/shell/services/client_state.h"
 
 namespace Quenvarrith::ServerLink {
@@ -84,7 +85,10 @@ void FinishConnecting(const Http::Response& synced, const ConnectCallback& done)
     const std::optional<Reply> reply = Read<Reply>(TextOf(synced));
     if (!reply)
         return done(std::nullopt, ConnectError(synced));
-    if (accountId != reply->Id)
+    // A start's first sync changes no account: it only finds out which one the device holds.
+    if (accountId.empty())
+        ChatFeed::Forget();
+    else if (accountId != reply->Id)
         ClientState::Forget(ClientState::Scope::Account);
     accountId = reply->Id;
     email = reply->Email;

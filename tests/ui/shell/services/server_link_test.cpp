@@ -254,6 +254,17 @@ TEST_F(ServerLinkTest, ACheckedCodeLinksOrSwitchesTheAccountAfterTheQueueHasEmpt
     EXPECT_EQ(StoredToken(), "token-2") << "A reply without a token keeps the old one.";
 }
 
+TEST_F(ServerLinkTest, AStartKeepsWhatTheDeviceStoredAndOnlyAnotherAccountForgetsIt) {
+    SettingsStore::SetInt("seenPlayerLevel", 3);
+    SignIn();
+    EXPECT_EQ(SettingsStore::GetInt("seenPlayerLevel"), 3) << "The first sync of a start changes no account.";
+
+    server.SignInDevice();
+    GameData::Adopt(std::get<0>(Connect()).value());
+    EXPECT_EQ(ServerLink::AccountId(), "account-2");
+    EXPECT_FALSE(SettingsStore::Has("seenPlayerLevel")) << "Another account's level is not ours.";
+}
+
 TEST_F(ServerLinkTest, OnlyAGrantedLeaveForgetsTheAccount) {
     SignIn();
     ServerLink::SetAccepting(true);
