@@ -47,7 +47,7 @@ constexpr Start Starts[] = {
     {"battle", "battle -testTeam sable,nobody", Battle},
     {"shop", "shop", "SHOP"},
     {"challenges", "challenges", "CHALLENGES"},
-    {"challengeTiers", "challengeTiers -challenge 99 -tier 2", ".tier-tries"},
+    {"challengeTiers", "challengeTiers -challenge 99 -tier 2", "THE GILDED HALL"},
     {"challengeBattle", "challengeBattle -testLimitsUsed", Battle},
     {"daily", "daily", "#tut-login-claim"},
     {"event", "event", ".event-rule-row"},
