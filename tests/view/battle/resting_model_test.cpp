@@ -22,14 +22,14 @@ TEST(RestingModel, RestsOnlyAfterStandingIdleForAMomentOfGameTime) {
         /// Seconds after the beginning, and whether it rests by then.
         std::vector<std::pair<double, bool>> Resting;
     } cases[] = {
-        {"idle", [](RestingModel&) {}, 1, {{0.25, false}, {0.45, true}}},
+        {"idle", [](RestingModel&) {}, 1, {{0.28, false}, {0.34, true}}},
         {"fading into idle",
          [](RestingModel& model) {
              model.Moves().Play(Move::Attack);
              model.Play(Move::Idle, 0.5f);
          },
          1,
-         {{0.75, false}, {0.95, true}}},
+         {{0.75, false}, {0.84, true}}},
         {"holding the last pose of a blow", [](RestingModel& model) { model.Play(Move::Attack); }, 1, {{3, false}}},
         {"idle while the battle is paused", [](RestingModel&) {}, 0, {{3, false}}},
     };

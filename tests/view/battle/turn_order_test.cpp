@@ -75,8 +75,12 @@ TEST(TurnOrder, FacesPopInWhenTheyAreNewOrJumpedButNotWhenTheyMoveUpOnePlace) {
             const std::size_t place = FirstPlaceOf(after, rushed);
             ASSERT_LT(place + 1, FirstPlaceOf(before, rushed)) << "It jumped ahead of others.";
             EXPECT_TRUE(pops[place]);
-            for (std::size_t k = 0; k < place; ++k)
-                EXPECT_EQ(pops[k], before[k + 1] != after[k]) << k;
+        }
+        // Across the whole strip: a face pops unless it keeps its place or moves up one.
+        for (std::size_t k = 0; k < after.size(); ++k) {
+            const bool kept = before[k] == after[k];
+            const bool movedUp = k + 1 < before.size() && before[k + 1] == after[k];
+            EXPECT_EQ(pops[k], !kept && !movedUp) << k;
         }
 
         order.Clear();
