@@ -67,17 +67,19 @@ TEST(TextFormats, Durations) {
     });
 }
 
+/// What the chat says to a player muted until the given time.
+std::string Muted(const char* until) {
+    ChatStatus status;
+    status.Why = "muted";
+    status.MutedUntil = until;
+    return ChatCannot(status);
+}
+
 TEST(TextFormats, TimesAreThePlayersOwnAndInvariantWithoutTheLocale) {
     const Testing::TestDevice device;
     Device::Identify({.Locale = "xx_NOWHERE.UTF-8"});
     Testing::TestDevice::SetClock(GameTime::From(2026, 12, 5, 12), TimeSpan::FromHours(2));
     GameClock::Sync(GameTime::From(2026, 12, 5, 12).Ticks);
-    const auto muted = [](const char* until) {
-        ChatStatus status;
-        status.Why = "muted";
-        status.MutedUntil = until;
-        return ChatCannot(status);
-    };
     ExpectTexts({
         {PayoutTime(), "21:00"},
         {ArenaError("none"), "No attacks left today. More come at 03:00."},
@@ -87,9 +89,9 @@ TEST(TextFormats, TimesAreThePlayersOwnAndInvariantWithoutTheLocale) {
         {ChatTime("2026-12-05T13:00:00"), "1h"},
         {ChatTime("2026-12-05T12:01:00Z"), "now"},
         {ChatTime("yesterday"), ""},
-        {muted("2026-12-05T22:05:00Z"), "You're muted from chat until Dec 6, 12:05 AM for breaking the chat rules."},
-        {muted("9999-12-31T23:59:59Z"), "You're muted from chat for breaking the chat rules."},
-        {muted(""), "You're muted from chat for breaking the chat rules."},
+        {Muted("2026-12-05T22:05:00Z"), "You're muted from chat until Dec 6, 12:05 AM for breaking the chat rules."},
+        {Muted("9999-12-31T23:59:59Z"), "You're muted from chat for breaking the chat rules."},
+        {Muted(""), "You're muted from chat for breaking the chat rules."},
     });
 }
 
@@ -111,16 +113,10 @@ TEST(TextFormats, AMuteEndsInTheLocalTimeOfItsOwnDay) {
     const Zone newYork("EST5EDT,M3.2.0,M11.1.0"); // Summer time begins on 14 March 2027.
     const GameTime now = GameTime::From(2027, 3, 10, 12);
     WallClock::Simulate((now.Ticks - GameTime::UnixEpochTicks) / 10, std::nullopt);
-    const auto muted = [](const char* until) {
-        ChatStatus status;
-        status.Why = "muted";
-        status.MutedUntil = until;
-        return ChatCannot(status);
-    };
     ExpectTexts({
-        {muted("2027-03-10T17:00:00Z"), "You're muted from chat until Mar 10, 12:00 PM for breaking the chat rules."},
-        {muted("2027-03-15T17:00:00Z"), "You're muted from chat until Mar 15, 1:00 PM for breaking the chat rules."},
-        {muted("2027-03-15T13:00:00"), "You're muted from chat until Mar 15, 1:00 PM for breaking the chat rules."},
+        {Muted("2027-03-10T17:00:00Z"), "You're muted from chat until Mar 10, 12:00 PM for breaking the chat rules."},
+        {Muted("2027-03-15T17:00:00Z"), "You're muted from chat until Mar 15, 1:00 PM for breaking the chat rules."},
+        {Muted("2027-03-15T13:00:00"), "You're muted from chat until Mar 15, 1:00 PM for breaking the chat rules."},
         {ChatTime("2027-03-10T11:00:00Z"), "1h"},
         {ChatTime("2027-03-10T06:00:00"), "1h"},
     });
