@@ -86,5 +86,12 @@ TEST_F(ResourcesTest, AFileOnItsWayIsFoundAndWaitedFor) {
     EXPECT_EQ(*cache.Get("Art/c.png", load), "came");
 }
 
+/// A courier may know what is coming and nothing more.
+TEST_F(ResourcesTest, ACourierThatCannotHurryOrTellOfStallsStillHoldsFilesBack) {
+    const Testing::HeldCourier courier({.Coming = [](std::string_view place) { return place.ends_with("c.png"); }});
+    EXPECT_FALSE(Resources::Here({"Art/a.png", "Art/c.png"}));
+    EXPECT_FALSE(Resources::Stalled({"Art/c.png"}));
+}
+
 } // namespace
 } // namespace Quenvarrith
