@@ -133,6 +133,36 @@ const scenarios = {
     await game.screenshot(shotFolder, 'battle-after-waiting');
   },
 
+  // A file that the server answers for without having it, as after a new version went up, is asked for a few times and
+  // then no more; a battle that needs it says that it waits, and its way back leads to the page it was opened from.
+  async GoneFilesAreNotAskedForEverAfter({ server, browser }) {
+    const context = await browser.newContext(Desk);
+    const asked = new Map();
+    await context.route(/\/files\/[0-9a-f]+\.glb$/, (route) => {
+      const url = route.request().url();
+      asked.set(url, (asked.get(url) || 0) + 1);
+      return route.fulfill({ status: 404, body: '' });
+    });
+    const game = new Game(await context.newPage());
+    await game.open(`${server.address}/?${Quiet}`);
+    for (const step of ['#tut-campaign', '#tut-campaign-go']) await game.tap(step);
+    await game.waitFor(/^0 of \d+ battles cleared$/);
+    for (const step of ['#tut-launch', '#tut-story', '#tut-fight']) await game.tap(step);
+    await game.waitFor(/^Waiting for the connection/);
+    for (const end = Date.now() + 30000; !game.console.some((line) => /no longer there/.test(line));) {
+      assert.ok(Date.now() < end, 'A missing file was asked for without end');
+      await game.page.waitForTimeout(200);
+    }
+    await game.page.waitForTimeout(5000);
+    const gone = [...asked.values()].filter((times) => times >= 3);
+    assert.ok(gone.length > 0);
+    assert.ok(gone.every((times) => times === 3), `Asked ${[...asked.values()].join(', ')} times`);
+    assert.ok(!(await game.find('.battle-hud')), 'The battle began without its models');
+    await game.tap('RETREAT');
+    await game.waitFor(/^0 of \d+ battles cleared$/);
+    assert.ok(!game.console.some((line) => line.startsWith('page error')), game.console.join('\n'));
+  },
+
   // A fighter's page opened before the fighter's model has come keeps the figure's place empty, and the figure steps
   // into it when the model comes, without the page being opened again.
   async FigureStepsIn({ server, browser }) {

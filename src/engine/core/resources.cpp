@@ -78,10 +78,12 @@ bool Coming(std::string_view path) {
 }
 
 bool Here(const std::vector<std::string>& paths) {
+    const Courier& courier = TheCourier();
     bool here = true;
     for (const std::string& path : paths) {
         if (const std::optional<std::string> file = Locate(path); file && IsComing(*file)) {
-            TheCourier().Hurry(*file);
+            if (courier.Hurry)
+                courier.Hurry(*file);
             here = false;
         }
     }

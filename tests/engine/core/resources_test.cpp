@@ -1,6 +1,7 @@
 #include "engine/core/resources.h"
 
 #include "support/common/test_files.h"
+#include "support/engine/held_courier.h"
 
 #include <gmock/gmock.h>
 
@@ -57,7 +58,7 @@ TEST_F(ResourcesTest, AFileOnItsWayIsFoundAndWaitedFor) {
     const std::filesystem::path coming = root.Path() / "second/Art/c.png";
     std::vector<std::string> hurried;
     bool failing = false;
-    Resources::SetCourier({
+    const Testing::HeldCourier courier({
         .Coming = [&](std::string_view place) { return place == coming.string() && !std::filesystem::exists(coming); },
         .Hurry = [&](std::string_view place) { hurried.emplace_back(place); },
         .Stalled = [&](std::string_view) { return failing; },
@@ -83,7 +84,13 @@ TEST_F(ResourcesTest, AFileOnItsWayIsFoundAndWaitedFor) {
     EXPECT_TRUE(Resources::Here({"Art/a.png", "Art/c.png"}));
     EXPECT_FALSE(Resources::Stalled({"Art/c.png"}));
     EXPECT_EQ(*cache.Get("Art/c.png", load), "came");
-    Resources::SetCourier({});
+}
+
+/// A courier may know what is coming and nothing more.
+TEST_F(ResourcesTest, ACourierThatCannotHurryOrTellOfStallsStillHoldsFilesBack) {
+    const Testing::HeldCourier courier({.Coming = [](std::string_view place) { return place.ends_with("c.png"); }});
+    EXPECT_FALSE(Resources::Here({"Art/a.png", "Art/c.png"}));
+    EXPECT_FALSE(Resources::Stalled({"Art/c.png"}));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "engine/core/resources.h"
 #include "engine/gfx/canvas.h"
 #include "support/common/test_files.h"
+#include "support/engine/held_courier.h"
 #include "support/engine/test_window.h"
 
 namespace Quenvarrith {
@@ -112,7 +113,7 @@ TEST_F(QuarteredPicture, OneOnItsWayDrawsNothingAndFillsInWhenItComes) {
     const std::filesystem::path aside = folder.Path() / "aside.png";
     std::filesystem::rename(file, aside);
     std::vector<std::string> hurried;
-    Resources::SetCourier({
+    const Testing::HeldCourier courier({
         .Coming = [&](std::string_view place) { return place == file.string() && !std::filesystem::exists(file); },
         .Hurry = [&](std::string_view place) { hurried.emplace_back(place); },
     });
@@ -127,7 +128,6 @@ TEST_F(QuarteredPicture, OneOnItsWayDrawsNothingAndFillsInWhenItComes) {
     EXPECT_EQ(Texture::Load("quarters"), picture);
     EXPECT_EQ(picture->Size(), Vec2(Side, Side));
     EXPECT_EQ(Drawn(picture, 16).Pixel(4, 4), QuarterColor(0));
-    Resources::SetCourier({});
 }
 
 } // namespace

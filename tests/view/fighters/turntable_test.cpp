@@ -6,6 +6,7 @@
 #include "engine/scene/camera.h"
 #include "engine/scene/model.h"
 #include "support/client/frames.h"
+#include "support/engine/held_courier.h"
 #include "support/engine/near.h"
 #include "support/engine/test_window.h"
 
@@ -68,7 +69,7 @@ TEST(Turntable, AModelOnItsWayStepsInWhenItComes) {
     constexpr int Width = 80, Height = 100;
     bool held = true;
     std::vector<std::string> hurried;
-    Resources::SetCourier({
+    const Testing::HeldCourier courier({
         .Coming = [&](std::string_view place) { return held && place.ends_with("Models/kaze.glb"); },
         .Hurry = [&](std::string_view place) { hurried.emplace_back(place); },
     });
@@ -100,7 +101,6 @@ TEST(Turntable, AModelOnItsWayStepsInWhenItComes) {
         EXPECT_EQ(table->Picture(), picture);
         EXPECT_EQ(middle(), 1);
     }
-    Resources::SetCourier({});
 }
 
 } // namespace

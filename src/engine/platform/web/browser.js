@@ -83,42 +83,68 @@ mergeInto(LibraryManager.library, {
     AtOnce: 4,
     FirstPause: 1000,
     LongestPause: 30000,
-    // By place, each file that has not come; its state is queued, fetching or pausing.
+    // A server that answers, but not with the file, no longer has it, as after a new version went up.
+    GoneAfter: 3,
+    // By place, each file that has not come; its state is queued, fetching, pausing or gone.
     waiting: {},
     queue: [],
     came: [],
     fetching: 0,
-    retries: 0,
 
     next: function () {
       while (Files.fetching < Files.AtOnce && Files.queue.length && navigator.onLine !== false)
         Files.fetch(Files.queue.shift());
     },
 
+    // Ahead of the others, or after those that were hurried.
+    enqueue: function (entry, first) {
+      clearTimeout(entry.pause);
+      entry.state = 'queued';
+      var at = 0;
+      while (!first && at < Files.queue.length && Files.queue[at].hurried) at++;
+      Files.queue.splice(at, 0, entry);
+    },
+
     fetch: function (entry) {
       entry.state = 'fetching';
       Files.fetching++;
       fetch(entry.url).then(function (response) {
-        if (!response.ok) throw new Error('the answer was ' + response.status);
+        if (!response.ok) {
+          entry.answers++;
+          throw new Error('the answer was ' + response.status);
+        }
         return response.arrayBuffer();
       }).then(function (body) {
         // A connection that dropped can end a body early without an error.
         if (body.byteLength !== entry.size) throw new Error('it came cut short');
         Files.store(entry, new Uint8Array(body));
       }).catch(function (error) {
-        var pause = Math.min(Files.FirstPause * Math.pow(2, entry.tries++), Files.LongestPause);
-        Files.retries++;
+        entry.tries++;
+        if (entry.answers >= Files.GoneAfter) {
+          console.warn(entry.path + ' could not be fetched, as ' + error.message + '; it is no longer there.');
+          entry.state = 'gone';
+          return;
+        }
+        var pause = Math.min(Files.FirstPause * Math.pow(2, entry.tries - 1), Files.LongestPause);
         console.warn(entry.path + ' could not be fetched, as ' + error.message + '; trying again in ' + pause + ' ms.');
         entry.state = 'pausing';
-        setTimeout(function () {
-          entry.state = 'queued';
-          Files.queue.unshift(entry);
+        entry.pause = setTimeout(function () {
+          Files.enqueue(entry, false);
           Files.next();
         }, pause);
       }).then(function () {
         Files.fetching--;
         Files.next();
       });
+    },
+
+    // The line is back: what was pausing for it is tried at once.
+    online: function () {
+      Object.keys(Files.waiting).forEach(function (path) {
+        var entry = Files.waiting[path];
+        if (entry.state === 'pausing') Files.enqueue(entry, false);
+      });
+      Files.next();
     },
 
     store: function (entry, bytes) {
@@ -205,10 +231,11 @@ mergeInto(LibraryManager.library, {
     listed.forEach(function (entry) {
       entry.state = 'queued';
       entry.tries = 0;
+      entry.answers = 0;
       Files.waiting[entry.path] = entry;
     });
     Files.queue = listed;
-    addEventListener('online', Files.next);
+    addEventListener('online', Files.online);
     // For tests and the benchmark, which count what is still to come.
     Module['files'] = Files;
     Files.next();
@@ -217,9 +244,10 @@ mergeInto(LibraryManager.library, {
   BrowserFileComing: function (place) { return !!Files.waiting[UTF8ToString(place)]; },
   BrowserFileHurry: function (place) {
     var entry = Files.waiting[UTF8ToString(place)];
-    if (!entry || entry.state !== 'queued') return;
-    Files.queue.splice(Files.queue.indexOf(entry), 1);
-    Files.queue.unshift(entry);
+    if (!entry || (entry.state !== 'queued' && entry.state !== 'pausing')) return;
+    if (entry.state === 'queued') Files.queue.splice(Files.queue.indexOf(entry), 1);
+    entry.hurried = true;
+    Files.enqueue(entry, true);
     Files.next();
   },
   BrowserFileStalled: function (place) {

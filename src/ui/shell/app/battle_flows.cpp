@@ -7,6 +7,7 @@
 #include "engine/core/resources.h"
 #include "engine/toolkit/element.h"
 #include "ui/kit/battle_places.h"
+#include "ui/kit/buttons.h"
 #include "ui/kit/elements.h"
 #include "ui/kit/texts/ui_text.h"
 #include "ui/kit/tutorial/tutorial.h"
@@ -51,13 +52,25 @@ void GameApp::OpenBattle(BattleSetup setup) {
         battle = std::make_unique<BattleView>(root, std::move(setup));
         return;
     }
-    // Where files come after the start, the battle waits for its models and scenery, and says so.
+    root->Add(FilesWaiting(files, std::move(setup)));
+}
+
+ElementRef GameApp::FilesWaiting(const std::vector<std::string>& files, BattleSetup setup) {
+    // The way back leaves as a retreat would, and says what that costs, as the pause card does.
+    const auto held = std::make_shared<std::optional<BattleSetup>>(std::move(setup));
+    const auto retreat = [held] {
+        if (!*held)
+            return;
+        const std::function<void()> exit = (*held)->OnExit;
+        held->reset();
+        exit();
+    };
     const ElementRef heldUp = Ui::Plain(UiText::FilesHeldUp, "files-waiting-note");
-    const ElementRef waiting =
-        Ui::El("files-waiting", {Ui::Plain(UiText::WaitingForFiles, "files-waiting-text"), heldUp});
+    const ElementRef waiting = Ui::El("files-waiting", {Ui::Plain(UiText::WaitingForFiles, "files-waiting-text"),
+                                                        heldUp, Ui::Plain(UiText::RetreatWarning, "files-waiting-note"),
+                                                        Ui::Btn(UiText::Retreat, "btn", retreat)});
     heldUp->SetDisplayed(false);
     waiting->Every(FileCheckMs, [heldUp, files] { heldUp->SetDisplayed(Resources::Stalled(files)); });
-    const auto held = std::make_shared<std::optional<BattleSetup>>(std::move(setup));
     waiting->Own(Resources::Arrived().Connect([this, waiting, files, held](std::string_view) {
         // Several files may come in one frame, and the element goes only at its end.
         if (!waiting || !*held || !Resources::Here(files))
@@ -66,7 +79,7 @@ void GameApp::OpenBattle(BattleSetup setup) {
         battle = std::make_unique<BattleView>(root, std::move(**held));
         held->reset();
     }));
-    root->Add(waiting);
+    return waiting;
 }
 
 void GameApp::OpenCommittedBattle(BattleSetup setup, std::function<BattleResult(bool)> complete, Action next) {
@@ -86,7 +99,8 @@ void GameApp::OpenCommittedBattle(BattleSetup setup, std::function<BattleResult(
 }
 
 std::vector<int> GameApp::Moves() const {
-    return battle->Moves();
+    // A battle left while it waited for its files has made none.
+    return battle ? battle->Moves() : std::vector<int>{};
 }
 
 void GameApp::StartBattle(int mission, const Lineup& team) {

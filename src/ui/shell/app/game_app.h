@@ -170,6 +170,8 @@ private:
     const GameEvent* ShownEventWith(int tier) const;
     void PickSquad(Challenge challenge);
     void OpenBattle(BattleSetup setup);
+    /// Holds a battle until its files have come, with a way back.
+    ElementRef FilesWaiting(const std::vector<std::string>& files, BattleSetup setup);
     /// For the modes in which leaving is a loss: `complete` runs exactly once, however the battle ends.
     void OpenCommittedBattle(BattleSetup setup, std::function<BattleResult(bool won)> complete, Action next);
     std::vector<int> Moves() const;

@@ -2,6 +2,8 @@
 #include "support/battle/bout.h"
 #include "support/client/test_client.h"
 #include "support/engine/captured_log.h"
+#include "support/engine/held_courier.h"
+#include "ui/kit/texts/ui_text.h"
 #include "ui/shell/services/game_data.h"
 
 #include <gmock/gmock.h>
@@ -84,6 +86,46 @@ TEST(BattleFlows, ABattleThatBreaksAsItBeginsIsCompletedAsALoss) {
         EXPECT_THAT(log->Text(), testing::HasSubstr("without end"));
         client.Tap("CONTINUE");
         client.WaitFor(c.Page);
+    }
+}
+
+/// A battle whose models have not come waits on a page that says so when the line fails, and offers a way back that
+/// leaves as a retreat would.
+TEST(BattleFlows, ABattleWaitsForItsModelsOrGoesBackAsARetreat) {
+    const struct {
+        const char* StartScreen;
+        bool Retreating;
+    } cases[] = {{"battle", false}, {"arenaBattle", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.StartScreen);
+        bool held = true, stalled = false;
+        const HeldCourier courier({
+            .Coming = [&](std::string_view place) { return held && place.find("/Models/") != std::string_view::npos; },
+            .Hurry = [](std::string_view) {},
+            .Stalled = [&](std::string_view) { return stalled; },
+        });
+        TestClient client(std::string("-testProgress -noTutorial -startScreen ") + c.StartScreen);
+        client.WaitFor(".files-waiting");
+        EXPECT_FALSE(client.App().InBattle());
+        EXPECT_FALSE(client.Shows(UiText::FilesHeldUp));
+        stalled = true;
+        client.WaitFor(UiText::FilesHeldUp);
+        EXPECT_FALSE(client.App().InBattle());
+
+        if (c.Retreating) {
+            ASSERT_TRUE(GameData::Progress().ArenaFight);
+            client.Tap(UiText::Retreat);
+            client.WaitFor(".arena-screen");
+            EXPECT_FALSE(GameData::Progress().ArenaFight) << "Completed as a loss, as a retreat is.";
+            held = false;
+            Resources::Arrive("Models/kaze.glb");
+            EXPECT_FALSE(client.App().InBattle()) << "A battle left behind never opens.";
+        } else {
+            held = false;
+            Resources::Arrive("Models/kaze.glb");
+            client.WaitFor(".battle-hud");
+            EXPECT_FALSE(client.Find(".files-waiting"));
+        }
     }
 }
 
