@@ -4,7 +4,7 @@
 //   NODE_PATH=build/wasm/node_modules node tools/web_benchmark.js <site server> <site folder> [runs]
 'use strict';
 
-const { SiteServer, Game, WireCount, throttled, launch } = require('../tests/web/browser_game');
+const { Game, WireCount, throttled, withSite } = require('../tests/web/browser_game');
 
 const [serverProgram, siteFolder, runText = '3'] = process.argv.slice(2);
 const Lines = [['1.5 MB/s', 1.5e6], ['5 MB/s', 5e6]];
@@ -47,27 +47,18 @@ async function visit(browser, server, bytesPerSecond) {
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
-async function main() {
-  if (!serverProgram || !siteFolder) throw new Error('usage: web_benchmark.js <site server> <site folder> [runs]');
-  const server = await SiteServer.start(serverProgram, siteFolder);
-  const browser = await launch();
-  try {
-    console.log(`${LatencyMs} ms latency, median of ${runText} runs`);
-    console.log('line      | hub tappable | first battle | first download');
-    for (const [name, rate] of Lines) {
-      const runs = [];
-      for (let run = 0; run < Number(runText); run++) runs.push(await visit(browser, server, rate));
-      const [hub, battle, bytes] = ['hub', 'battle', 'hubBytes'].map((key) => median(runs.map((r) => r[key])));
-      console.log(`${name.padEnd(9)} | ${hub.toFixed(1).padStart(10)} s | ${battle.toFixed(1).padStart(10)} s | ` +
-        `${(bytes / 1e6).toFixed(2)} MB`);
-    }
-  } finally {
-    await browser.close();
-    server.stop();
-  }
-}
-
-main().catch((error) => {
-  console.error(error);
+if (!serverProgram || !siteFolder) {
+  console.error('usage: web_benchmark.js <site server> <site folder> [runs]');
   process.exit(1);
+}
+withSite(serverProgram, siteFolder, {}, async ({ server, browser }) => {
+  console.log(`${LatencyMs} ms latency, median of ${runText} runs`);
+  console.log('line      | hub tappable | first battle | first download');
+  for (const [name, rate] of Lines) {
+    const runs = [];
+    for (let run = 0; run < Number(runText); run++) runs.push(await visit(browser, server, rate));
+    const [hub, battle, bytes] = ['hub', 'battle', 'hubBytes'].map((key) => median(runs.map((r) => r[key])));
+    console.log(`${name.padEnd(9)} | ${hub.toFixed(1).padStart(10)} s | ${battle.toFixed(1).padStart(10)} s | ` +
+      `${(bytes / 1e6).toFixed(2)} MB`);
+  }
 });

@@ -221,4 +221,22 @@ async function launch(options = {}) {
   return chromium.launch({ executablePath: chromiumOnPath(), args });
 }
 
-module.exports = { SiteServer, Game, WireCount, throttled, launch };
+/// Starts the site server and a browser, gives both to `work`, and closes them however it ends; a failure ends the
+/// process with its error.
+function withSite(serverProgram, siteFolder, launchOptions, work) {
+  (async () => {
+    const server = await SiteServer.start(serverProgram, siteFolder);
+    const browser = await launch(launchOptions);
+    try {
+      await work({ server, browser });
+    } finally {
+      await browser.close();
+      server.stop();
+    }
+  })().catch((error) => {
+    console.error(error);
+    process.exit(1);
+  });
+}
+
+module.exports = { SiteServer, Game, WireCount, throttled, launch, withSite };

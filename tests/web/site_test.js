@@ -3,7 +3,7 @@
 'use strict';
 
 const assert = require('assert/strict');
-const { SiteServer, Game, WireCount, throttled, launch } = require('./browser_game');
+const { Game, WireCount, throttled, withSite } = require('./browser_game');
 
 const [scenarioName, serverProgram, siteFolder, shotFolder] = process.argv.slice(2);
 const Desk = { viewport: { width: 1280, height: 720 } };
@@ -427,20 +427,9 @@ const scenarios = {
   },
 };
 
-async function main() {
-  const scenario = scenarios[scenarioName];
-  if (!scenario) throw new Error(`No scenario ${scenarioName}: ${Object.keys(scenarios).join(', ')}`);
-  const server = await SiteServer.start(serverProgram, siteFolder);
-  const browser = await launch({ args: [`--host-resolver-rules=MAP quenvarrith.example 127.0.0.1`] });
-  try {
-    await scenario({ server, browser });
-  } finally {
-    await browser.close();
-    server.stop();
-  }
-}
-
-main().catch((error) => {
-  console.error(error);
+const scenario = scenarios[scenarioName];
+if (!scenario) {
+  console.error(`No scenario ${scenarioName}: ${Object.keys(scenarios).join(', ')}`);
   process.exit(1);
-});
+}
+withSite(serverProgram, siteFolder, { args: [`--host-resolver-rules=MAP quenvarrith.example 127.0.0.1`] }, scenario);
