@@ -24,17 +24,18 @@ const BattleShown = '.battle-hud';
 
 const seconds = (since) => (Date.now() - since) / 1000;
 
-async function running(game) {
-  return game.look(() => !!(window.Module && Module._ShownElements && byId('loading').hidden));
-}
-
-async function until(game, query) {
+async function poll(game, what, ready) {
   for (const end = Date.now() + GiveUpMs; ;) {
-    if ((await running(game)) && (await game.find(query))) return;
-    if (Date.now() > end) throw new Error(`Nothing matched ${query}.`);
+    if (await ready()) return;
+    if (Date.now() > end) throw new Error(`No ${what} in ${GiveUpMs / 1000} s.`);
     await game.page.waitForTimeout(PollMs);
   }
 }
+
+/// Once the program runs, each reading is a single call into the page, which waits for the frame that the page is in.
+const untilRunning = (game) =>
+  poll(game, 'program', () => game.look(() => !!(window.Module && Module._ShownElements && byId('loading').hidden)));
+const until = (game, query) => poll(game, query, () => game.find(query));
 
 /// Taps the hub's campaign tile once it stands still for a poll, as a player taps what has stopped moving, and waits
 /// for the campaigns page. Returns the taps made, more than one if the hub let a tap go unanswered, and when the last
@@ -69,6 +70,7 @@ async function visit(browser, site, conditions) {
     const game = new Game(page);
     const start = Date.now();
     await page.goto(`${site.server.address}/?${Quiet}`, { waitUntil: 'commit' });
+    await untilRunning(game);
     await until(game, HubTile);
     const shown = seconds(start);
     const { taps, tappedAt } = await tapCampaign(game);
