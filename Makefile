@@ -50,9 +50,11 @@ web: setup
 	cmake --preset web
 	cmake --build --preset web
 
-# A new player's first visit to the web page on throttled lines, timed in headless Chromium.
+# A new player's first visit to the web page on throttled lines, timed in headless Chromium; with BEFORE, the site
+# folder of an older build, measured side by side with this one: make bench-web BEFORE=../before/build/web RUNS=5
 bench-web: build web
-	NODE_PATH=$(CURDIR)/build/wasm/node_modules node tools/web_benchmark.js build/release/site_server build/web $(or $(RUNS),3)
+	NODE_PATH=$(CURDIR)/build/wasm/node_modules node tools/web_benchmark.js $(or $(RUNS),5) build/release/site_server \
+		$(if $(BEFORE),before=$(BEFORE)) after=build/web
 
 balance: setup
 	cmake --preset release

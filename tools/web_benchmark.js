@@ -1,64 +1,173 @@
-// Times a new player's first visit to the web build on throttled lines, in headless Chromium: until the hub can be
-// tapped, and until the first campaign battle shows. Run by hand, after `make web` and the desktop build:
-//   make bench-web
-//   NODE_PATH=build/wasm/node_modules node tools/web_benchmark.js <site server> <site folder> [runs]
+// Times a new player's first visit to web builds on throttled lines, in headless Chromium: until the hub answers a tap,
+// and until the first campaign battle shows. Visits to the sites alternate, so that two builds are measured side by
+// side on the same machine at the same time. Run by hand, after `make web` and the desktop build:
+//   make bench-web [RUNS=5] [BEFORE=<an older build's site folder>]
+//   NODE_PATH=build/wasm/node_modules node tools/web_benchmark.js <runs> <site server> \
+//     <name>=<site folder>[,<its own site server>]...
 'use strict';
 
-const { Game, WireCount, throttled, withSite } = require('../tests/web/browser_game');
+const os = require('os');
+const { Game, SiteServer, WireCount, launch, throttled } = require('../tests/web/browser_game');
 
-const [serverProgram, siteFolder, runText = '3'] = process.argv.slice(2);
 const Lines = [['1.5 MB/s', 1.5e6], ['5 MB/s', 5e6]];
 const LatencyMs = 40;
 const PollMs = 50;
 const GiveUpMs = 180000;
+// A tap that the hub has not answered in this time is made again where the tile stands.
+const RetapMs = 2000;
 const Quiet = 'noTutorial&noUpdateNotes';
+const HubTile = '#tut-campaign';
+// The campaigns page's first GO: the hub has answered the tap on CAMPAIGN.
+const CampaignsPage = '#tut-campaign-go';
+const ToBattle = ['#tut-campaign-go', '#tut-launch', '#tut-story', '#tut-fight'];
+const BattleShown = '.battle-hud';
 
-async function until(game, query) {
+const seconds = (since) => (Date.now() - since) / 1000;
+
+async function poll(game, what, ready) {
   for (const end = Date.now() + GiveUpMs; ;) {
-    const ready = await game.look(() => !!(window.Module && Module._ShownElements && byId('loading').hidden));
-    if (ready && (await game.find(query))) return;
-    if (Date.now() > end) throw new Error(`Nothing matched ${query}.`);
+    if (await ready()) return;
+    if (Date.now() > end) throw new Error(`No ${what} in ${GiveUpMs / 1000} s.`);
     await game.page.waitForTimeout(PollMs);
   }
 }
 
-/// Seconds from the first request to the hub's campaign tile, and to the first battle's screen; and the bytes of the
-/// first download, which is all but the files fetched while the game runs.
-async function visit(browser, server, bytesPerSecond) {
-  const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
-  const page = await context.newPage();
-  const wire = await WireCount.start(page, throttled(bytesPerSecond, LatencyMs));
-  const game = new Game(page);
-  const start = Date.now();
-  await page.goto(`${server.address}/?${Quiet}`);
-  await until(game, '#tut-campaign');
-  const hub = (Date.now() - start) / 1000;
-  const hubBytes = wire.total((url) => !new URL(url).pathname.startsWith('/files/'));
-  // Each tap as soon as its target stands still, as the browser tests make them.
-  for (const step of ['#tut-campaign', '#tut-campaign-go', '#tut-launch', '#tut-story', '#tut-fight']) {
-    await until(game, step);
-    await game.tap(step);
+/// Once the program runs, each reading is a single call into the page, which waits for the frame that the page is in.
+const untilRunning = (game) =>
+  poll(game, 'program', () => game.look(() => !!(window.Module && Module._ShownElements && byId('loading').hidden)));
+const until = (game, query) => poll(game, query, () => game.find(query));
+
+/// Taps the hub's campaign tile once it stands still for a poll, as a player taps what has stopped moving, and waits
+/// for the campaigns page. Returns the taps made, more than one if the hub let a tap go unanswered, and when the last
+/// one was made.
+async function tapCampaign(game) {
+  let taps = 0;
+  let tappedAt = 0;
+  let last;
+  for (const end = Date.now() + GiveUpMs; ;) {
+    const shown = await game.shown();
+    if (shown.some((element) => Game.matches(element, CampaignsPage))) return { taps, tappedAt };
+    const tile = shown.find((element) => Game.matches(element, HubTile));
+    if (tile && last && tile.x === last.x && tile.y === last.y && Date.now() - tappedAt > RetapMs) {
+      await game.page.mouse.click(tile.x, tile.y);
+      taps++;
+      tappedAt = Date.now();
+    }
+    last = tile;
+    if (Date.now() > end) throw new Error(`The hub did not answer ${taps} taps on CAMPAIGN.`);
+    await game.page.waitForTimeout(PollMs);
   }
-  await until(game, '.battle-hud');
-  const battle = (Date.now() - start) / 1000;
-  await context.close();
-  return { hub, battle, hubBytes };
+}
+
+/// Seconds from the request for the page until the hub's campaign tile shows, until the hub has answered a tap on it,
+/// and until the first battle's screen; and the bytes of the first download, which is all but the files fetched while
+/// the game runs, counted once the hub has answered.
+async function visit(browser, site, conditions) {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+  try {
+    const page = await context.newPage();
+    const wire = await WireCount.start(page, conditions);
+    const game = new Game(page);
+    const start = Date.now();
+    await page.goto(`${site.server.address}/?${Quiet}`, { waitUntil: 'commit' });
+    await untilRunning(game);
+    await until(game, HubTile);
+    const shown = seconds(start);
+    const { taps, tappedAt } = await tapCampaign(game);
+    const answered = seconds(start);
+    const tapped = (tappedAt - start) / 1000;
+    const bytes = wire.total((url) => !new URL(url).pathname.startsWith('/files/'));
+    // The rest of the way as the browser tests tap it, each target once it stands still.
+    for (const step of ToBattle) {
+      await until(game, step);
+      await game.tap(step);
+    }
+    await until(game, BattleShown);
+    return { shown, tapped, answered, battle: seconds(start), bytes, taps };
+  } finally {
+    await context.close();
+  }
 }
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const time = (value) => `${value.toFixed(1)} s`;
 
-if (!serverProgram || !siteFolder) {
-  console.error('usage: web_benchmark.js <site server> <site folder> [runs]');
-  process.exit(1);
+function sitesFrom(texts, defaultServer) {
+  return texts.map((text) => {
+    const [name, rest = ''] = text.split('=');
+    const [folder, server = defaultServer] = rest.split(',');
+    if (!name || !folder) throw new Error(`A site is <name>=<folder>[,<server>], not "${text}".`);
+    return { name, folder, program: server, runs: [] };
+  });
 }
-withSite(serverProgram, siteFolder, {}, async ({ server, browser }) => {
-  console.log(`${LatencyMs} ms latency, median of ${runText} runs`);
-  console.log('line      | hub tappable | first battle | first download');
-  for (const [name, rate] of Lines) {
-    const runs = [];
-    for (let run = 0; run < Number(runText); run++) runs.push(await visit(browser, server, rate));
-    const [hub, battle, bytes] = ['hub', 'battle', 'hubBytes'].map((key) => median(runs.map((r) => r[key])));
-    console.log(`${name.padEnd(9)} | ${hub.toFixed(1).padStart(10)} s | ${battle.toFixed(1).padStart(10)} s | ` +
-      `${(bytes / 1e6).toFixed(2)} MB`);
+
+/// Each line's visits, the sites in turn and the first of them changing with each run, so that a machine that gets
+/// busier or quieter weighs on every site alike.
+async function measure(browser, sites, runCount) {
+  const results = [];
+  for (const [line, rate] of Lines) {
+    for (const site of sites) site.runs = [];
+    for (let run = 0; run < runCount; run++) {
+      const order = run % 2 ? [...sites].reverse() : sites;
+      for (const site of order) {
+        try {
+          const result = await visit(browser, site, throttled(rate, LatencyMs));
+          site.runs.push(result);
+          const taps = `${result.taps} tap${result.taps > 1 ? 's' : ''}`;
+          console.log(`${line} ${site.name} run ${run + 1}: hub ${time(result.shown)}, tapped ${time(result.tapped)}` +
+            ` (${taps}), answered ${time(result.answered)}, battle ${time(result.battle)}, ` +
+            `${(result.bytes / 1e6).toFixed(2)} MB`);
+        } catch (error) {
+          console.log(`${line} ${site.name} run ${run + 1} failed: ${error.message}`);
+        }
+      }
+    }
+    for (const site of sites) results.push({ line, site: site.name, runs: site.runs });
   }
+  return results;
+}
+
+function report(results, runCount) {
+  console.log(`\n${LatencyMs} ms latency, median of ${runCount} runs`);
+  console.log('| line | site | hub shown | hub answers a tap | first battle | first download |');
+  console.log('|---|---|---:|---:|---:|---:|');
+  for (const { line, site, runs } of results) {
+    if (runs.length === 0) {
+      console.log(`| ${line} | ${site} | failed | failed | failed | |`);
+      continue;
+    }
+    const [shown, answered, battle, bytes] =
+      ['shown', 'answered', 'battle', 'bytes'].map((key) => median(runs.map((run) => run[key])));
+    const failed = runs.length < runCount ? ` (${runCount - runs.length} failed)` : '';
+    console.log(`| ${line} | ${site}${failed} | ${time(shown)} | ${time(answered)} | ${time(battle)} | ` +
+      `${(bytes / 1e6).toFixed(2)} MB |`);
+  }
+}
+
+async function main() {
+  const [runText, defaultServer, ...siteTexts] = process.argv.slice(2);
+  const runCount = Number(runText);
+  if (!(runCount > 0) || !defaultServer || siteTexts.length === 0)
+    throw new Error('usage: web_benchmark.js <runs> <site server> <name>=<site folder>[,<its server>]...');
+  const sites = sitesFrom(siteTexts, defaultServer);
+  const browser = await launch();
+  try {
+    for (const site of sites) site.server = await SiteServer.start(site.program, site.folder);
+    const start = Date.now();
+    console.log(`${new Date().toISOString()}, load ${os.loadavg()[0].toFixed(1)} on ${os.cpus().length} cores`);
+    // A visit on an open line first, not counted, so that no site's first counted visit pays for the server's first
+    // reads of its files.
+    for (const site of sites) await visit(browser, site, null);
+    report(await measure(browser, sites, runCount), runCount);
+    const minutes = (seconds(start) / 60).toFixed(1);
+    console.log(`\n${new Date().toISOString()}, load ${os.loadavg()[0].toFixed(1)}, ${minutes} min`);
+  } finally {
+    await browser.close();
+    for (const site of sites) site.server?.stop();
+  }
+}
+
+main().catch((error) => {
+  console.error(error);
+  process.exit(1);
 });
