@@ -254,6 +254,10 @@ mergeInto(LibraryManager.library, {
     var entry = Files.waiting[UTF8ToString(place)];
     return !!entry && (entry.tries > 0 || navigator.onLine === false);
   },
+  BrowserFileGone: function (place) {
+    var entry = Files.waiting[UTF8ToString(place)];
+    return !!entry && entry.state === 'gone';
+  },
   BrowserFilesTake: function () {
     var came = Files.came.join('\n');
     Files.came = [];
