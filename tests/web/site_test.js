@@ -24,6 +24,48 @@ function storeSettings(context, settings) {
   }, JSON.stringify(settings));
 }
 
+/// Holds each fetch of a later file until the test answers it, and counts the fetches of each file by its address,
+/// such as "files/0123456789abcdef.glb".
+class HeldLine {
+  static async start(context) {
+    const line = new HeldLine();
+    await context.route(/\/files\//, (route) => {
+      const url = new URL(route.request().url()).pathname.slice(1);
+      line.asked.set(url, (line.asked.get(url) || 0) + 1);
+      if (line.open) return route.continue();
+      line.held.set(url, route);
+    });
+    return line;
+  }
+
+  constructor() {
+    this.held = new Map();
+    this.asked = new Map();
+    this.open = false;
+  }
+
+  /// Lets the file through, fails its fetch, or answers with these bytes.
+  async answer(url, how) {
+    const route = this.held.get(url);
+    this.held.delete(url);
+    if (how === 'continue') await route.continue();
+    else if (how === 'abort') await route.abort('connectionreset');
+    else await route.fulfill({ status: 200, body: how });
+  }
+
+  async release() {
+    this.open = true;
+    for (const url of [...this.held.keys()]) await this.answer(url, 'continue');
+  }
+}
+
+async function until(check, what, seconds = 20) {
+  for (const end = Date.now() + seconds * 1000; !(await check());) {
+    assert.ok(Date.now() < end, `No ${what} after ${seconds} s`);
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+}
+
 /// The share of pixels that differ clearly between two screenshots of one size, as a page of the browser decodes them.
 async function changedShare(browser, first, second) {
   const page = await browser.newPage();
@@ -134,7 +176,8 @@ const scenarios = {
   },
 
   // A file that the server answers for without having it, as after a new version went up, is asked for a few times and
-  // then no more; a battle that needs it says that it waits, and its way back leads to the page it was opened from.
+  // then no more; a battle that needs it says that it cannot start, and its way back leads to the page it was opened
+  // from.
   async GoneFilesAreNotAskedForEverAfter({ server, browser }) {
     const context = await browser.newContext(Desk);
     const asked = new Map();
@@ -148,11 +191,14 @@ const scenarios = {
     for (const step of ['#tut-campaign', '#tut-campaign-go']) await game.tap(step);
     await game.waitFor(/^0 of \d+ battles cleared$/);
     for (const step of ['#tut-launch', '#tut-story', '#tut-fight']) await game.tap(step);
-    await game.waitFor(/^Waiting for the connection/);
+    await game.waitFor('.files-waiting');
     for (const end = Date.now() + 30000; !game.console.some((line) => /no longer there/.test(line));) {
       assert.ok(Date.now() < end, 'A missing file was asked for without end');
       await game.page.waitForTimeout(200);
     }
+    await game.waitFor('This battle cannot start, as its files are not available.');
+    assert.ok(!(await game.shows('Waiting for the connection')));
+    await game.screenshot(shotFolder, 'battle-files-gone');
     await game.page.waitForTimeout(5000);
     const gone = [...asked.values()].filter((times) => times >= 3);
     assert.ok(gone.length > 0);
@@ -193,6 +239,76 @@ const scenarios = {
     const filled = await changedShare(browser, empty, await game.page.screenshot({ clip }));
     console.log(`The figure changed ${filled} of its middle, the stage alone ${stageMoves}`);
     assert.ok(filled > 0.2 && filled > 4 * stageMoves, `The figure changed ${filled} of its middle`);
+  },
+
+  // The queue of later files, with every fetch held until the test answers it and pauses too long to end by themselves:
+  // a body shorter than the file is not taken for it; a hurry leaves a file in its pause until another fetch has come
+  // since the pause began, and then it goes at once; an online event ends every pause; and the queue holds the hurried
+  // files first, the latest first, then the files back from a pause, then the others in the listed order.
+  async FetchQueue({ server, browser }) {
+    const context = await browser.newContext(Desk);
+    const line = await HeldLine.start(context);
+    const game = new Game(await context.newPage());
+    await game.open(`${server.address}/?${Quiet}`);
+    await game.look(() => { Module.files.FirstPause = Module.files.LongestPause = 600000; });
+    const files = () => game.look(() => Object.values(Module.files.waiting).map((entry) =>
+      ({ path: entry.path, url: entry.url, size: entry.size, state: entry.state, hurried: !!entry.hurried })));
+    const stateOf = async (url) => ((await files()).find((entry) => entry.url === url) || { state: 'came' }).state;
+    const hurry = (place) => game.look(`() => Module.files.hurry(${JSON.stringify(place)})`);
+    await until(() => line.held.size === 4, 'four fetches under way');
+
+    const [failed, other, cut, fine] = [...line.held.keys()];
+    const byUrl = new Map((await files()).map((entry) => [entry.url, entry]));
+    const cutSize = byUrl.get(cut).size;
+    await line.answer(failed, 'abort');
+    await line.answer(other, 'abort');
+    await line.answer(cut, Buffer.alloc(cutSize - 1));
+    for (const url of [failed, other, cut])
+      await until(async () => (await stateOf(url)) === 'pausing', `pause of ${url}`);
+    assert.ok(game.console.some((text) => /came cut short/.test(text)), game.console.join('\n'));
+
+    for (let time = 0; time < 3; time++) await hurry(byUrl.get(failed).path);
+    await game.page.waitForTimeout(1000);
+    assert.equal(line.asked.get(failed), 1, 'A hurry on a line that has brought nothing since tried the file again');
+    assert.equal(await stateOf(failed), 'pausing');
+    await line.answer(fine, 'continue');
+    await until(() => line.asked.get(failed) === 2, 'second try of the hurried file once a fetch had come');
+    assert.equal(await stateOf(other), 'pausing', 'A file that nobody hurried left its pause');
+    await line.answer(failed, 'abort');
+    await until(async () => (await stateOf(failed)) === 'pausing', 'second pause');
+    await hurry(byUrl.get(failed).path);
+    await game.page.waitForTimeout(1000);
+    assert.equal(line.asked.get(failed), 2, 'A hurry ended a pause in which nothing had come');
+
+    const plain = (await files()).filter((entry) => entry.state === 'queued' && !entry.hurried);
+    const [first, second] = plain.slice(-2).map((entry) => entry.path);
+    for (const place of [first, second]) await hurry(place);
+    await context.setOffline(true);
+    await game.look(() => {
+      window.backOnline = new Promise((resolve) => addEventListener('online', () => resolve({
+        pausing: Object.values(Module.files.waiting).filter((entry) => entry.state === 'pausing').length,
+        queue: Module.files.queue.map((entry) => ({ path: entry.path, hurried: !!entry.hurried, tries: entry.tries })),
+        listed: Object.keys(Module.files.waiting),
+      }), { once: true }));
+    });
+    await context.setOffline(false);
+    const { pausing, queue, listed } = await game.look(() => backOnline);
+    assert.equal(pausing, 0, 'The line came back and files still paused');
+    assert.deepEqual(queue.slice(0, 2).map((entry) => entry.path), [second, first]);
+    const hurried = queue.findIndex((entry) => !entry.hurried);
+    assert.ok(queue.slice(hurried).every((entry) => !entry.hurried), 'A hurried file waits behind others');
+    const fresh = queue.findIndex((entry) => entry.tries === 0 && !entry.hurried);
+    const retried = queue.slice(hurried, fresh);
+    assert.ok(retried.length >= 2 && retried.every((entry) => entry.tries > 0), JSON.stringify(queue.slice(0, 12)));
+    assert.ok(queue.slice(fresh).every((entry) => entry.tries === 0),
+      'A file back from its pause waits behind new ones');
+    const rest = queue.slice(fresh).map((entry) => entry.path);
+    assert.deepEqual(rest, listed.filter((place) => rest.includes(place)), 'The others left the listed order');
+
+    await line.release();
+    await game.allFilesCame();
+    assert.equal(line.asked.get(cut), 2, 'The file that came cut short was not fetched again, or not taken whole');
+    assert.ok(!game.console.some((text) => text.startsWith('page error')), game.console.join('\n'));
   },
 
   // While the line fails, fetches are tried again after longer and longer pauses; once it is back, the pictures fill

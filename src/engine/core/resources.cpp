@@ -48,6 +48,15 @@ std::optional<std::string> Locate(std::string_view path) {
     return std::nullopt;
 }
 
+bool AnyComingThat(const std::vector<std::string>& paths, const std::function<bool(std::string_view)>& ask) {
+    if (!ask)
+        return false;
+    for (const std::string& path : paths)
+        if (const std::optional<std::string> file = Locate(path); file && IsComing(*file) && ask(*file))
+            return true;
+    return false;
+}
+
 } // namespace
 
 void SetFolders(std::vector<std::string> folders) {
@@ -91,12 +100,11 @@ bool Here(const std::vector<std::string>& paths) {
 }
 
 bool Stalled(const std::vector<std::string>& paths) {
-    const Courier& courier = TheCourier();
-    for (const std::string& path : paths)
-        if (const std::optional<std::string> file = Locate(path);
-            file && IsComing(*file) && courier.Stalled && courier.Stalled(*file))
-            return true;
-    return false;
+    return AnyComingThat(paths, TheCourier().Stalled);
+}
+
+bool Gone(const std::vector<std::string>& paths) {
+    return AnyComingThat(paths, TheCourier().Gone);
 }
 
 std::optional<std::string> Find(std::string_view path, std::initializer_list<std::string_view> extensions) {

@@ -27,6 +27,8 @@ struct Courier {
     std::function<void(std::string_view)> Hurry;
     /// Whether such a file's last fetch failed, or the line is down, so that it may be a while.
     std::function<bool(std::string_view)> Stalled;
+    /// Whether such a file will never come, as the server no longer has it.
+    std::function<bool(std::string_view)> Gone;
 };
 void SetCourier(Courier courier);
 /// Tells that a file has come; `path` is a path for `Read`.
@@ -39,6 +41,8 @@ bool Coming(std::string_view path);
 bool Here(const std::vector<std::string>& paths);
 /// Whether any of these files is on its way but held up by a failing line.
 bool Stalled(const std::vector<std::string>& paths);
+/// Whether any of these files is on its way but will never come.
+bool Gone(const std::vector<std::string>& paths);
 
 /// The first of `path` + extension that exists or is on its way, as a path for `Read`.
 std::optional<std::string> Find(std::string_view path, std::initializer_list<std::string_view> extensions);

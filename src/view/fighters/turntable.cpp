@@ -187,6 +187,7 @@ bool Turntable::Stand(std::string_view fighterId, bool turning, float sideTurn) 
 }
 
 void Turntable::Await(std::string fighterId, bool turning, float sideTurn) {
+    awaited = fighterId;
     arrival =
         Resources::Arrived().Connect([this, fighterId = std::move(fighterId), turning, sideTurn](std::string_view) {
             if (!Resources::Here(FighterModelFiles(*CharacterVisualCatalog::Find(fighterId))))
@@ -219,6 +220,15 @@ const Camera& Turntable::Filming() const {
 
 Model* Turntable::Figure() const {
     return rig->Figure;
+}
+
+Turntable::Delay Turntable::Delayed() const {
+    if (rig->Figure || awaited.empty())
+        return Delay::None;
+    const std::vector<std::string> files = FighterModelFiles(*CharacterVisualCatalog::Find(awaited));
+    if (Resources::Gone(files))
+        return Delay::Gone;
+    return Resources::Stalled(files) ? Delay::HeldUp : Delay::None;
 }
 
 } // namespace Quenvarrith

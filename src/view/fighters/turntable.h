@@ -27,6 +27,9 @@ public:
                                              float sideTurn);
     ~Turntable();
 
+    /// How a model that is still on its way comes: as it should, held up by a failing line, or never.
+    enum class Delay { None, HeldUp, Gone };
+
     /// For `element->Style().Picture(...)`.
     TexturePtr Picture() const;
     /// In each frame in which the picture changes: the element that shows it has itself drawn again.
@@ -40,6 +43,8 @@ public:
     const Camera& Filming() const;
     /// Null while the model is on its way.
     Model* Figure() const;
+    /// None once the figure stands.
+    Delay Delayed() const;
 
 private:
     class Rig;
@@ -52,6 +57,8 @@ private:
     std::unique_ptr<Scene> scene;
     Rig* rig = nullptr;
     Subscription arrival;
+    /// The fighter whose model is on its way, else empty.
+    std::string awaited;
 };
 
 } // namespace Quenvarrith

@@ -57,11 +57,12 @@ TEST_F(ResourcesTest, UnloadingKeepsWhatIsHeld) {
 TEST_F(ResourcesTest, AFileOnItsWayIsFoundAndWaitedFor) {
     const std::filesystem::path coming = root.Path() / "second/Art/c.png";
     std::vector<std::string> hurried;
-    bool failing = false;
+    bool failing = false, gone = false;
     const Testing::HeldCourier courier({
         .Coming = [&](std::string_view place) { return place == coming.string() && !std::filesystem::exists(coming); },
         .Hurry = [&](std::string_view place) { hurried.emplace_back(place); },
         .Stalled = [&](std::string_view) { return failing; },
+        .Gone = [&](std::string_view) { return gone; },
     });
     Resources::Cache<std::string> cache;
     const auto load = [](std::string_view path) {
@@ -78,11 +79,16 @@ TEST_F(ResourcesTest, AFileOnItsWayIsFoundAndWaitedFor) {
     failing = true;
     EXPECT_TRUE(Resources::Stalled({"Art/a.png", "Art/c.png"}));
     EXPECT_FALSE(Resources::Stalled({"Art/a.png"})) << "A file that is here is never held up.";
+    EXPECT_FALSE(Resources::Gone({"Art/a.png", "Art/c.png"}));
+    gone = true;
+    EXPECT_TRUE(Resources::Gone({"Art/a.png", "Art/c.png"}));
+    EXPECT_FALSE(Resources::Gone({"Art/a.png"})) << "A file that is here is never gone.";
 
     std::ofstream(coming) << "came";
     Resources::Arrive("Art/c.png");
     EXPECT_TRUE(Resources::Here({"Art/a.png", "Art/c.png"}));
     EXPECT_FALSE(Resources::Stalled({"Art/c.png"}));
+    EXPECT_FALSE(Resources::Gone({"Art/c.png"}));
     EXPECT_EQ(*cache.Get("Art/c.png", load), "came");
 }
 
@@ -91,6 +97,7 @@ TEST_F(ResourcesTest, ACourierThatCannotHurryOrTellOfStallsStillHoldsFilesBack) 
     const Testing::HeldCourier courier({.Coming = [](std::string_view place) { return place.ends_with("c.png"); }});
     EXPECT_FALSE(Resources::Here({"Art/a.png", "Art/c.png"}));
     EXPECT_FALSE(Resources::Stalled({"Art/c.png"}));
+    EXPECT_FALSE(Resources::Gone({"Art/c.png"}));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "support/client/audit.h"
 #include "support/client/test_server.h"
+#include "support/engine/held_courier.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@ public:
     GalleryTest(GalleryEntry entry, bool phone) : entry(std::move(entry)), phone(phone) {}
 
     void TestBody() override {
+        const HeldCourier courier(entry.Courier);
         std::optional<TestServer> server;
         ClientSetup setup{.Phone = phone};
         if (entry.Online) {

@@ -7,6 +7,7 @@
 //     };
 #pragma once
 
+#include "engine/core/resources.h"
 #include "support/client/test_client.h"
 
 namespace Quenvarrith::Testing {
@@ -22,6 +23,8 @@ struct GalleryEntry {
     std::function<void(TestServer&)> Online;
     /// How long animations get after `Then`.
     double SettleSeconds = 3;
+    /// Files that are still to come, as in a web page, for as long as the test runs.
+    Resources::Courier Courier;
 };
 
 struct Gallery {

@@ -1,5 +1,6 @@
 #include "support/client/battle_taps.h"
 #include "support/client/gallery.h"
+#include "support/engine/held_courier.h"
 
 namespace Quenvarrith::Testing {
 namespace {
@@ -17,6 +18,8 @@ const Gallery gallery = {
     {"battle-result", Battle, PlayToResult},
     {"battle-time-up", Battle + " -battleTime 2", WaitForResult},
     {"battle-arena-guide", Battle + " -arenaGuide"},
+    {.Name = "battle-files-held-up", .Options = Battle, .Courier = FiguresHeldUp(false)},
+    {.Name = "battle-files-gone", .Options = Battle, .Courier = FiguresHeldUp(true)},
 };
 
 } // namespace

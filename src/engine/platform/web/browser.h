@@ -35,6 +35,8 @@ bool BrowserFileComing(const char* place);
 void BrowserFileHurry(const char* place);
 /// Whether the file's last fetch failed, or the browser is offline.
 bool BrowserFileStalled(const char* place);
+/// Whether the server has answered for the file without having it, so that it is asked for no more.
+bool BrowserFileGone(const char* place);
 /// The places of the files that came since the last call, one a line.
 char* BrowserFilesTake();
 

@@ -90,6 +90,8 @@ mergeInto(LibraryManager.library, {
     queue: [],
     came: [],
     fetching: 0,
+    // How many fetches have brought their file. One that did since a file's pause began shows that the line works.
+    fetched: 0,
 
     next: function () {
       while (Files.fetching < Files.AtOnce && Files.queue.length && navigator.onLine !== false)
@@ -128,6 +130,7 @@ mergeInto(LibraryManager.library, {
         var pause = Math.min(Files.FirstPause * Math.pow(2, entry.tries - 1), Files.LongestPause);
         console.warn(entry.path + ' could not be fetched, as ' + error.message + '; trying again in ' + pause + ' ms.');
         entry.state = 'pausing';
+        entry.pausedAt = Files.fetched;
         entry.pause = setTimeout(function () {
           Files.enqueue(entry, false);
           Files.next();
@@ -136,6 +139,18 @@ mergeInto(LibraryManager.library, {
         Files.fetching--;
         Files.next();
       });
+    },
+
+    // A file that a page or a battle needs goes ahead of the others. One in its pause is tried again only once the line
+    // has shown that it works, as trying it on a line that is still down would only make its next pause longer.
+    hurry: function (place) {
+      var entry = Files.waiting[place];
+      if (!entry || entry.state === 'fetching' || entry.state === 'gone') return;
+      entry.hurried = true;
+      if (entry.state === 'pausing' && entry.pausedAt === Files.fetched) return;
+      if (entry.state === 'queued') Files.queue.splice(Files.queue.indexOf(entry), 1);
+      Files.enqueue(entry, true);
+      Files.next();
     },
 
     // The line is back: what was pausing for it is tried at once.
@@ -153,6 +168,12 @@ mergeInto(LibraryManager.library, {
       FS.writeFile(place, bytes);
       delete Files.waiting[entry.path];
       Files.came.push(entry.path);
+      Files.fetched++;
+      // The line works, so what is needed and pausing need not wait out its pause.
+      Object.keys(Files.waiting).forEach(function (path) {
+        var waiting = Files.waiting[path];
+        if (waiting.state === 'pausing' && waiting.hurried) Files.enqueue(waiting, true);
+      });
       _OnFilesCame();
     },
   },
@@ -242,17 +263,14 @@ mergeInto(LibraryManager.library, {
   },
   BrowserFilesStart__deps: ['$Files'],
   BrowserFileComing: function (place) { return !!Files.waiting[UTF8ToString(place)]; },
-  BrowserFileHurry: function (place) {
-    var entry = Files.waiting[UTF8ToString(place)];
-    if (!entry || (entry.state !== 'queued' && entry.state !== 'pausing')) return;
-    if (entry.state === 'queued') Files.queue.splice(Files.queue.indexOf(entry), 1);
-    entry.hurried = true;
-    Files.enqueue(entry, true);
-    Files.next();
-  },
+  BrowserFileHurry: function (place) { Files.hurry(UTF8ToString(place)); },
   BrowserFileStalled: function (place) {
     var entry = Files.waiting[UTF8ToString(place)];
     return !!entry && (entry.tries > 0 || navigator.onLine === false);
+  },
+  BrowserFileGone: function (place) {
+    var entry = Files.waiting[UTF8ToString(place)];
+    return !!entry && entry.state === 'gone';
   },
   BrowserFilesTake: function () {
     var came = Files.came.join('\n');

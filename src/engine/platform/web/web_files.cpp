@@ -39,6 +39,7 @@ void WebFiles::Start() {
         .Coming = [](std::string_view place) { return BrowserFileComing(std::string(place).c_str()); },
         .Hurry = [](std::string_view place) { BrowserFileHurry(std::string(place).c_str()); },
         .Stalled = [](std::string_view place) { return BrowserFileStalled(std::string(place).c_str()); },
+        .Gone = [](std::string_view place) { return BrowserFileGone(std::string(place).c_str()); },
     });
 }
 

@@ -13,6 +13,9 @@ inline constexpr const char* Paused = "PAUSED";
 /// While a battle's models and scenery are still coming.
 inline constexpr const char* WaitingForFiles = "LOADING…";
 inline constexpr const char* FilesHeldUp = "Waiting for the connection. The battle starts once its files have come.";
+/// When one of them will never come, as the server no longer has it.
+inline constexpr const char* BattleUnavailable = "BATTLE UNAVAILABLE";
+inline constexpr const char* FilesGone = "This battle cannot start, as its files are not available.";
 inline constexpr const char* Retreat = "RETREAT";
 inline constexpr const char* RetreatWarning = "Leaving now counts as a loss. Nothing is won, and whatever it cost to "
                                               "start (energy, a challenge try, a Blitz streak) is not given back.";

@@ -75,6 +75,9 @@ inline constexpr const char* StatCritDamage = "Crit damage";
 inline constexpr const char* StatFocus = "Focus";
 inline constexpr const char* StatResist = "Resist";
 inline constexpr const char* StatUpArrow = "»";
+/// In the place of a fighter's figure whose model is still to come.
+inline constexpr const char* FigureHeldUp = "Waiting for the connection. The figure shows once it has come.";
+inline constexpr const char* FigureGone = "This fighter's figure is not available.";
 std::string StatUpChange(const FighterSnapshot& before, const FighterSnapshot& after);
 
 } // namespace Quenvarrith::UiText

@@ -15,7 +15,7 @@ namespace {
 constexpr const char* DarkStage = "hero-stage-locked";
 constexpr const char* Hologram = "hero-holo";
 
-constexpr LiveFigure::Shot FullFigure{.Width = 640, .Height = 800};
+constexpr LiveFigure::Shot FullFigure{.Width = 640, .Height = 800, .Tells = true};
 constexpr int RepaintMs = 50;
 constexpr int FlickerMs = 90;
 constexpr int Streaks = 4;

@@ -17,7 +17,7 @@ namespace Quenvarrith::HomeScreen {
 namespace {
 
 /// It starts short of facing the viewer, so that its first seconds show the face.
-constexpr LiveFigure::Shot FeaturedShot{.Width = 512, .Height = 640, .Turning = true, .SideTurn = -15};
+constexpr LiveFigure::Shot FeaturedShot{.Width = 512, .Height = 640, .Turning = true, .SideTurn = -15, .Tells = true};
 
 struct Mode {
     std::string Name;

@@ -40,6 +40,15 @@ bool OpensNextTier(bool won, int cleared, int tier, int tierCount) {
     return won && cleared < tier && tier < tierCount;
 }
 
+/// Nothing more while the files come, why while the line fails, and that the battle cannot start once one of them will
+/// never come.
+void TellWhyWaiting(const LabelRef& heading, const LabelRef& reason, const std::vector<std::string>& files) {
+    const bool gone = Resources::Gone(files);
+    heading->SetText(gone ? UiText::BattleUnavailable : UiText::WaitingForFiles);
+    reason->SetText(gone ? UiText::FilesGone : UiText::FilesHeldUp);
+    reason->SetDisplayed(gone || Resources::Stalled(files));
+}
+
 } // namespace
 
 void GameApp::OpenBattle(BattleSetup setup) {
@@ -65,12 +74,13 @@ ElementRef GameApp::FilesWaiting(const std::vector<std::string>& files, BattleSe
         held->reset();
         exit();
     };
-    const ElementRef heldUp = Ui::Plain(UiText::FilesHeldUp, "files-waiting-note");
-    const ElementRef waiting = Ui::El("files-waiting", {Ui::Plain(UiText::WaitingForFiles, "files-waiting-text"),
-                                                        heldUp, Ui::Plain(UiText::RetreatWarning, "files-waiting-note"),
-                                                        Ui::Btn(UiText::Retreat, "btn", retreat)});
-    heldUp->SetDisplayed(false);
-    waiting->Every(FileCheckMs, [heldUp, files] { heldUp->SetDisplayed(Resources::Stalled(files)); });
+    const LabelRef heading = Ui::Plain(UiText::WaitingForFiles, "files-waiting-text");
+    const LabelRef reason = Ui::Plain(UiText::FilesHeldUp, "files-waiting-note");
+    const ElementRef waiting =
+        Ui::El("files-waiting", {heading, reason, Ui::Plain(UiText::RetreatWarning, "files-waiting-note"),
+                                 Ui::Btn(UiText::Retreat, "btn", retreat)});
+    TellWhyWaiting(heading, reason, files);
+    waiting->Every(FileCheckMs, [heading, reason, files] { TellWhyWaiting(heading, reason, files); });
     waiting->Own(Resources::Arrived().Connect([this, waiting, files, held](std::string_view) {
         // Several files may come in one frame, and the element goes only at its end.
         if (!waiting || !*held || !Resources::Here(files))

@@ -1,5 +1,6 @@
 #include "battle/growth/costs.h"
 #include "support/client/gallery.h"
+#include "support/engine/held_courier.h"
 #include "ui/shell/services/game_data.h"
 
 namespace Quenvarrith::Testing {
@@ -76,6 +77,8 @@ const Gallery gallery = {
     {"fighter-statup", Page("-testPanel statup")},
     {"fighter-statup-rank", Page("-testPanel statup -testRankUp")},
     {"fighter-statup-broad", Owning("tavik", "-testPanel statup")},
+    {.Name = "fighter-figure-held-up", .Options = Page(), .Courier = FiguresHeldUp(false)},
+    {.Name = "fighter-figure-gone", .Options = Page(), .Courier = FiguresHeldUp(true)},
 };
 
 } // namespace

@@ -5,7 +5,11 @@
 #include "support/client/audit.h"
 #include "support/client/frames.h"
 #include "support/client/test_client.h"
+#include "support/engine/held_courier.h"
+#include "ui/kit/texts/ui_text.h"
+#include "ui/kit/widgets/live_figure.h"
 #include "ui/shell/services/game_data.h"
+#include "view/fighters/turntable.h"
 
 #include <gmock/gmock.h>
 
@@ -115,6 +119,55 @@ TEST(FighterScreen, AFighterUnlockedOnThePageStopsFlickeringAtFullStrength) {
     RunFor(2);
     EXPECT_FALSE(figure->HasClass("hero-holo"));
     EXPECT_EQ(figure->Resolved().Opacity, 1);
+}
+
+/// A figure whose model is held up by a failing line says so in its place until the model comes. One whose model will
+/// never come shows its flat picture instead, as a fighter without a model does, and says that it is not available
+/// when that picture will not come either.
+TEST(FighterScreen, AFigureThatWaitsOnAFailingLineSaysSo) {
+    const struct {
+        const char* Case;
+        bool Gone;
+        bool FlatComing;
+        const char* Said; ///< Null for no note.
+        bool Flat;
+    } cases[] = {
+        {"held up", false, false, UiText::FigureHeldUp, false},
+        {"gone", true, false, nullptr, true},
+        {"gone, and its picture too", true, true, UiText::FigureGone, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
+        bool held = true, failing = false;
+        const auto waited = [&](std::string_view place) {
+            return held && (place.ends_with("/Models/kaze.glb") ||
+                            (c.FlatComing && place.find("/Figures/kaze.") != place.npos));
+        };
+        const HeldCourier courier({
+            .Coming = waited,
+            .Hurry = [](std::string_view) {},
+            .Stalled = [&](std::string_view) { return failing; },
+            .Gone = [&](std::string_view) { return failing && c.Gone; },
+        });
+        TestClient client(Page("-character kaze"));
+        RunFor(1);
+        EXPECT_FALSE(client.Find(".figure-note")) << "A model that merely comes is not remarked on.";
+        failing = true;
+        RunFor(1);
+        const ElementRef figure = client.Find(".hero-figure");
+        const ElementRef note = client.Find(".figure-note");
+        EXPECT_EQ(note ? client.Text(note) : "", c.Said ? std::string(c.Said) + "\n" : "");
+        EXPECT_EQ(figure->HasClass("figure-flat"), c.Flat);
+        if (c.Gone)
+            continue;
+        held = false;
+        Resources::Arrive("Models/kaze.glb");
+        RunFor(1);
+        EXPECT_FALSE(client.Find(".figure-note"));
+        const auto* live = dynamic_cast<LiveFigure*>(figure.Get());
+        ASSERT_TRUE(live && live->Table());
+        EXPECT_TRUE(live->Table()->Figure()) << "The figure steps in.";
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "battle/growth/player_levels.h"
 #include "engine/platform/settings_store.h"
 #include "support/client/gallery.h"
+#include "support/engine/held_courier.h"
 #include "support/engine/test_input.h"
 #include "ui/kit/tutorial/guide_taps.h"
 #include "ui/kit/tutorial/tutorial.h"
@@ -37,6 +38,7 @@ void DragToLastTiles(TestClient& client) {
 
 const Gallery gallery = {
     {.Name = "home", .Options = Hub, .SettleSeconds = 1},
+    {.Name = "home-figure-held-up", .Options = Hub, .SettleSeconds = 1, .Courier = FiguresHeldUp(false)},
     {"home-new", "-noTutorial -noUpdateNotes -startScreen home"},
     {"home-new-end", "-noTutorial -noUpdateNotes -startScreen home", DragToLastTiles},
     {"home-end", Hub + "-testLimitsUsed", DragToLastTiles},

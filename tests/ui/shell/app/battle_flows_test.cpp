@@ -89,8 +89,8 @@ TEST(BattleFlows, ABattleThatBreaksAsItBeginsIsCompletedAsALoss) {
     }
 }
 
-/// A battle whose models have not come waits on a page that says so when the line fails, and offers a way back that
-/// leaves as a retreat would.
+/// A battle whose models have not come waits on a page that says so when the line fails, and that it cannot start once
+/// a model will never come; its way back leaves as a retreat would.
 TEST(BattleFlows, ABattleWaitsForItsModelsOrGoesBackAsARetreat) {
     const struct {
         const char* StartScreen;
@@ -98,21 +98,28 @@ TEST(BattleFlows, ABattleWaitsForItsModelsOrGoesBackAsARetreat) {
     } cases[] = {{"battle", false}, {"arenaBattle", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.StartScreen);
-        bool held = true, stalled = false;
+        bool held = true, stalled = false, gone = false;
         const HeldCourier courier({
             .Coming = [&](std::string_view place) { return held && place.find("/Models/") != std::string_view::npos; },
             .Hurry = [](std::string_view) {},
             .Stalled = [&](std::string_view) { return stalled; },
+            .Gone = [&](std::string_view) { return gone; },
         });
         TestClient client(std::string("-testProgress -noTutorial -startScreen ") + c.StartScreen);
         client.WaitFor(".files-waiting");
         EXPECT_FALSE(client.App().InBattle());
+        EXPECT_TRUE(client.Shows(UiText::WaitingForFiles));
         EXPECT_FALSE(client.Shows(UiText::FilesHeldUp));
         stalled = true;
         client.WaitFor(UiText::FilesHeldUp);
         EXPECT_FALSE(client.App().InBattle());
 
         if (c.Retreating) {
+            gone = true;
+            client.WaitFor(UiText::FilesGone);
+            EXPECT_TRUE(client.Shows(UiText::BattleUnavailable));
+            EXPECT_FALSE(client.Shows(UiText::WaitingForFiles));
+            EXPECT_FALSE(client.Shows(UiText::FilesHeldUp));
             ASSERT_TRUE(GameData::Progress().ArenaFight);
             client.Tap(UiText::Retreat);
             client.WaitFor(".arena-screen");
