@@ -16,12 +16,17 @@ import json
 import logging
 import os
 import shutil
+import struct
 import sys
 
 try:
     from PIL import Image
 except ImportError:  # Then every picture goes as it is.
     Image = None
+try:
+    import numpy
+except ImportError:  # Then every model goes as it is.
+    numpy = None
 try:
     from fontTools import subset
 except ImportError:  # Then every font goes whole.
@@ -110,12 +115,95 @@ def subset_font(source):
     return encoded.getvalue()
 
 
+# A model's normals as bytes and its turns as 16-bit numbers: a step of half a degree and of a 30,000th, which no one
+# sees, for a quarter of its size. The reader takes both, as the glTF extension for this allows.
+Quantized = {'NORMAL': ('int8', 127), 'rotation': ('int16', 32767)}
+QuantizedExtension = 'KHR_mesh_quantization'
+GlbHeader, ChunkHeader = struct.Struct('<4sII'), struct.Struct('<I4s')
+
+
+def read_glb(data):
+    magic, _, _ = GlbHeader.unpack_from(data)
+    chunks, offset = [], GlbHeader.size
+    while offset < len(data):
+        length, kind = ChunkHeader.unpack_from(data, offset)
+        chunks.append(data[offset + ChunkHeader.size:offset + ChunkHeader.size + length])
+        offset += ChunkHeader.size + length
+    if magic != b'glTF' or len(chunks) != 2:
+        return None
+    return json.loads(chunks[0]), chunks[1]
+
+
+def write_glb(document, views):
+    """The document with its buffer made of `views`, each at a 4-byte boundary."""
+    binary = bytearray()
+    for view, data in zip(document['bufferViews'], views):
+        view['byteOffset'], view['byteLength'] = len(binary), len(data)
+        binary += data + bytes(-len(data) % 4)
+    document['buffers'] = [{'byteLength': len(binary)}]
+    text = json.dumps(document, separators=(',', ':')).encode()
+    text += b' ' * (-len(text) % 4)
+    chunks = ChunkHeader.pack(len(text), b'JSON') + text + ChunkHeader.pack(len(binary), b'BIN\0') + binary
+    return GlbHeader.pack(b'glTF', 2, GlbHeader.size + len(chunks)) + chunks
+
+
+def quantized_accessors(document):
+    """The accessors to quantize, each with its kind; none when one view serves more than one accessor."""
+    kinds = {}
+    for mesh in document['meshes']:
+        for primitive in mesh['primitives']:
+            kinds[primitive['attributes']['NORMAL']] = 'NORMAL'
+    for animation in document.get('animations', []):
+        for channel in animation['channels']:
+            if channel['target']['path'] == 'rotation':
+                kinds[animation['samplers'][channel['sampler']]['output']] = 'rotation'
+    viewed = [accessor.get('bufferView') for accessor in document['accessors']]
+    return kinds if len(viewed) == len(set(viewed)) else {}
+
+
+def quantize(accessor, view, data, kind):
+    """The view's bytes as normalized signed numbers, padded to 4 bytes an element, which vertices need."""
+    width = {'VEC3': 3, 'VEC4': 4}[accessor['type']]
+    start = accessor.get('byteOffset', 0)
+    numbers = numpy.frombuffer(data, '<f4', accessor['count'] * width, start).reshape(-1, width)
+    dtype, top = Quantized[kind]
+    small = numpy.rint(numpy.clip(numbers, -1, 1) * top).astype(dtype)
+    stride = -(-width * small.itemsize // 4) * 4
+    padded = numpy.zeros((len(small), stride // small.itemsize), dtype)
+    padded[:, :width] = small
+    accessor.update(componentType={'int8': 5120, 'int16': 5122}[dtype], normalized=True, byteOffset=0)
+    if stride != width * small.itemsize:
+        view['byteStride'] = stride
+    return padded.astype('<' + dtype[0] + str(small.itemsize)).tobytes()
+
+
+def leaner_model(data):
+    """A binary glTF model with its normals and turns quantized; None when it is not one that this knows."""
+    if numpy is None or (read := read_glb(data)) is None:
+        return None
+    document, binary = read
+    kinds = quantized_accessors(document)
+    if not kinds or any(document['accessors'][index]['componentType'] != 5126 for index in kinds):
+        return None
+    views = [binary[view.get('byteOffset', 0):view.get('byteOffset', 0) + view['byteLength']]
+             for view in document['bufferViews']]
+    for index, kind in kinds.items():
+        accessor = document['accessors'][index]
+        view = accessor['bufferView']
+        views[view] = quantize(accessor, document['bufferViews'][view], views[view], kind)
+    for field in ('extensionsUsed', 'extensionsRequired'):
+        document[field] = sorted(set(document.get(field, [])) | {QuantizedExtension})
+    return write_glb(document, views)
+
+
 def smaller_file(path, source):
     """The bytes and path that the browser is sent in place of the file, when they are much smaller."""
     if (jpeg := opaque_png_as_jpeg(path, source)) is not None:
         return jpeg, path[:-len('.png')] + '.jpg'
     if path.startswith('Fonts/') and (font := subset_font(source)) is not None:
         return font, path
+    if path.endswith('.glb') and (model := leaner_model(read_file(source))) is not None:
+        return model, path
     return None
 
 
@@ -143,6 +231,11 @@ def stand_in(data):
 
 # The page shows these while the program loads, and hands the program the bytes that it has fetched for that.
 PageFiles = {'resources/Art/Splash.jpg', 'resources/Art/UI/logo.png'}
+
+
+def read_file(source):
+    with open(source, 'rb') as original:
+        return original.read()
 
 
 def files_in(roots):
@@ -200,7 +293,7 @@ def pack_files(first_list, later_list, package, site, roots, stand_in_list=None)
     remove_others(package, kept)
     remove_others(served, {os.path.basename(entry['url']) for entry in later})
     print('First download {first} bytes and {stand_ins} bytes of stand-ins, later {later} bytes in {count} files; '
-          '{saved} bytes saved on pictures and fonts'.format(count=len(later), **sizes))
+          '{saved} bytes saved on pictures, fonts and models'.format(count=len(later), **sizes))
 
 
 def remove_others(root, kept):
