@@ -116,7 +116,7 @@ def subset_font(source):
 
 
 # A model's normals as bytes and its turns as 16-bit numbers: a step of half a degree and of a 30,000th, which no one
-# sees, for a quarter of its size. The reader takes both, as the glTF extension for this allows.
+# sees, for a fifth less of its bytes. The reader takes both, as the glTF extension for this allows.
 Quantized = {'NORMAL': ('int8', 127), 'rotation': ('int16', 32767)}
 QuantizedExtension = 'KHR_mesh_quantization'
 GlbHeader, ChunkHeader = struct.Struct('<4sII'), struct.Struct('<I4s')
@@ -126,7 +126,7 @@ def read_glb(data):
     magic, _, _ = GlbHeader.unpack_from(data)
     chunks, offset = [], GlbHeader.size
     while offset < len(data):
-        length, kind = ChunkHeader.unpack_from(data, offset)
+        length, _ = ChunkHeader.unpack_from(data, offset)
         chunks.append(data[offset + ChunkHeader.size:offset + ChunkHeader.size + length])
         offset += ChunkHeader.size + length
     if magic != b'glTF' or len(chunks) != 2:
@@ -183,17 +183,17 @@ def leaner_model(data):
         return None
     document, binary = read
     kinds = quantized_accessors(document)
-    if not kinds or any(document['accessors'][index]['componentType'] != 5126 for index in kinds):
+    accessors, views = document['accessors'], document['bufferViews']
+    if not kinds or any(accessors[index]['componentType'] != 5126 or 'byteStride' in views[accessors[index]['bufferView']]
+                        for index in kinds):
         return None
-    views = [binary[view.get('byteOffset', 0):view.get('byteOffset', 0) + view['byteLength']]
-             for view in document['bufferViews']]
+    parts = [binary[view.get('byteOffset', 0):view.get('byteOffset', 0) + view['byteLength']] for view in views]
     for index, kind in kinds.items():
-        accessor = document['accessors'][index]
-        view = accessor['bufferView']
-        views[view] = quantize(accessor, document['bufferViews'][view], views[view], kind)
+        view = accessors[index]['bufferView']
+        parts[view] = quantize(accessors[index], views[view], parts[view], kind)
     for field in ('extensionsUsed', 'extensionsRequired'):
         document[field] = sorted(set(document.get(field, [])) | {QuantizedExtension})
-    return write_glb(document, views)
+    return write_glb(document, parts)
 
 
 def smaller_file(path, source):
