@@ -2,9 +2,10 @@
 """Lays out the static site: a small first download, and every other file under a name that carries its content's
 hash, so that a browser keeps what it has until the file changes.
 
-  pack_site.py files <first list> <later list> <package folder> <site folder> <resource folder>...
+  pack_site.py files [--stand-ins <list>] <first list> <later list> <package folder> <site folder> <resource folder>...
       Fills <package folder> with the first download's files and later.json, which lists the others in the order they
-      are fetched, and writes those others into <site folder>/files.
+      are fetched, and writes those others into <site folder>/files. The pictures that the stand-in list names go into
+      the first download small as well, and their whole files come later under the same path.
   pack_site.py site <program folder> <page> <site folder>
       Copies the program, its loader and its package into the site under hashed names, and writes the page.
 """
@@ -15,12 +16,17 @@ import json
 import logging
 import os
 import shutil
+import struct
 import sys
 
 try:
     from PIL import Image
 except ImportError:  # Then every picture goes as it is.
     Image = None
+try:
+    import numpy
+except ImportError:  # Then every model goes as it is.
+    numpy = None
 try:
     from fontTools import subset
 except ImportError:  # Then every font goes whole.
@@ -41,16 +47,34 @@ def rank(path, order):
     return next((index for index, pattern in enumerate(order) if fnmatch.fnmatch(path, pattern)), len(order))
 
 
-def opaque_png_as_jpeg(source):
+def opaque_png_as_jpeg(path, source):
     """A PNG with no transparency, turned into a JPEG when that is much smaller; None otherwise."""
     if Image is None or not source.endswith('.png'):
         return None
     with Image.open(source) as picture:
-        if picture.mode != 'RGB':
+        if not is_opaque(picture):
             return None
         encoded = io.BytesIO()
-        picture.save(encoded, 'JPEG', quality=JpegQuality, optimize=True)
+        cut_to_drawn_size(path, picture.convert('RGB')).save(encoded, 'JPEG', quality=JpegQuality, optimize=True)
     return encoded.getvalue() if encoded.tell() * 2 < os.path.getsize(source) else None
+
+
+def is_opaque(picture):
+    """Whether no pixel lets anything through, as in a picture that was drawn with an alpha channel it never used."""
+    return picture.mode == 'RGB' or (picture.mode == 'RGBA' and picture.getchannel('A').getextrema() == (255, 255))
+
+
+# The longest side that a picture needs where it is shown largest (at twice the reference height, as on a 2560 x 1440
+# window or a phone's screen), for pictures that are far larger than that.
+DrawnSides = {'Art/Guide/*': 320}
+
+
+def cut_to_drawn_size(path, picture):
+    side = next((side for pattern, side in DrawnSides.items() if fnmatch.fnmatch(path, pattern)), None)
+    if side is None or max(picture.size) <= side:
+        return picture
+    scale = side / max(picture.size)
+    return picture.resize((round(picture.width * scale), round(picture.height * scale)), Image.LANCZOS)
 
 
 # The game's own texts are in Latin script; anything else a player writes is drawn by the fallback font, which stays
@@ -91,13 +115,127 @@ def subset_font(source):
     return encoded.getvalue()
 
 
+# A model's normals as bytes and its turns as 16-bit numbers: a step of half a degree and of a 30,000th, which no one
+# sees, for a fifth less of its bytes. The reader takes both, as the glTF extension for this allows.
+Quantized = {'NORMAL': ('int8', 127), 'rotation': ('int16', 32767)}
+QuantizedExtension = 'KHR_mesh_quantization'
+GlbHeader, ChunkHeader = struct.Struct('<4sII'), struct.Struct('<I4s')
+
+
+def read_glb(data):
+    magic, _, _ = GlbHeader.unpack_from(data)
+    chunks, offset = [], GlbHeader.size
+    while offset < len(data):
+        length, _ = ChunkHeader.unpack_from(data, offset)
+        chunks.append(data[offset + ChunkHeader.size:offset + ChunkHeader.size + length])
+        offset += ChunkHeader.size + length
+    if magic != b'glTF' or len(chunks) != 2:
+        return None
+    return json.loads(chunks[0]), chunks[1]
+
+
+def write_glb(document, views):
+    """The document with its buffer made of `views`, each at a 4-byte boundary."""
+    binary = bytearray()
+    for view, data in zip(document['bufferViews'], views):
+        view['byteOffset'], view['byteLength'] = len(binary), len(data)
+        binary += data + bytes(-len(data) % 4)
+    document['buffers'] = [{'byteLength': len(binary)}]
+    text = json.dumps(document, separators=(',', ':')).encode()
+    text += b' ' * (-len(text) % 4)
+    chunks = ChunkHeader.pack(len(text), b'JSON') + text + ChunkHeader.pack(len(binary), b'BIN\0') + binary
+    return GlbHeader.pack(b'glTF', 2, GlbHeader.size + len(chunks)) + chunks
+
+
+def quantized_accessors(document):
+    """The accessors to quantize, each with its kind; none when one view serves more than one accessor."""
+    kinds = {}
+    for mesh in document['meshes']:
+        for primitive in mesh['primitives']:
+            kinds[primitive['attributes']['NORMAL']] = 'NORMAL'
+    for animation in document.get('animations', []):
+        for channel in animation['channels']:
+            if channel['target']['path'] == 'rotation':
+                kinds[animation['samplers'][channel['sampler']]['output']] = 'rotation'
+    viewed = [accessor.get('bufferView') for accessor in document['accessors']]
+    return kinds if len(viewed) == len(set(viewed)) else {}
+
+
+def quantize(accessor, view, data, kind):
+    """The view's bytes as normalized signed numbers, padded to 4 bytes an element, which vertices need."""
+    width = {'VEC3': 3, 'VEC4': 4}[accessor['type']]
+    start = accessor.get('byteOffset', 0)
+    numbers = numpy.frombuffer(data, '<f4', accessor['count'] * width, start).reshape(-1, width)
+    dtype, top = Quantized[kind]
+    small = numpy.rint(numpy.clip(numbers, -1, 1) * top).astype(dtype)
+    stride = -(-width * small.itemsize // 4) * 4
+    padded = numpy.zeros((len(small), stride // small.itemsize), dtype)
+    padded[:, :width] = small
+    accessor.update(componentType={'int8': 5120, 'int16': 5122}[dtype], normalized=True, byteOffset=0)
+    if stride != width * small.itemsize:
+        view['byteStride'] = stride
+    return padded.astype('<' + dtype[0] + str(small.itemsize)).tobytes()
+
+
+def leaner_model(data):
+    """A binary glTF model with its normals and turns quantized; None when it is not one that this knows."""
+    if numpy is None or (read := read_glb(data)) is None:
+        return None
+    document, binary = read
+    kinds = quantized_accessors(document)
+    accessors, views = document['accessors'], document['bufferViews']
+    if not kinds or any(accessors[index]['componentType'] != 5126 or 'byteStride' in views[accessors[index]['bufferView']]
+                        for index in kinds):
+        return None
+    parts = [binary[view.get('byteOffset', 0):view.get('byteOffset', 0) + view['byteLength']] for view in views]
+    for index, kind in kinds.items():
+        view = accessors[index]['bufferView']
+        parts[view] = quantize(accessors[index], views[view], parts[view], kind)
+    for field in ('extensionsUsed', 'extensionsRequired'):
+        document[field] = sorted(set(document.get(field, [])) | {QuantizedExtension})
+    return write_glb(document, parts)
+
+
 def smaller_file(path, source):
     """The bytes and path that the browser is sent in place of the file, when they are much smaller."""
-    if (jpeg := opaque_png_as_jpeg(source)) is not None:
+    if (jpeg := opaque_png_as_jpeg(path, source)) is not None:
         return jpeg, path[:-len('.png')] + '.jpg'
     if path.startswith('Fonts/') and (font := subset_font(source)) is not None:
         return font, path
+    if path.endswith('.glb') and (model := leaner_model(read_file(source))) is not None:
+        return model, path
     return None
+
+
+# A stand-in is drawn only until its picture comes, on a tile that takes it at about this width at the reference height.
+StandInWidth = 640
+StandInQuality = 85
+
+
+def stand_in(data):
+    """A small picture of the same shape in place of a large one, or None for what is no picture or small already."""
+    if Image is None:
+        return None
+    with Image.open(io.BytesIO(data)) as picture:
+        if picture.width <= StandInWidth:
+            return None
+        height = round(picture.height * StandInWidth / picture.width)
+        small = picture.resize((StandInWidth, height), Image.LANCZOS)
+        encoded = io.BytesIO()
+        if picture.format == 'JPEG':
+            small.save(encoded, 'JPEG', quality=StandInQuality, optimize=True)
+        else:
+            small.save(encoded, 'PNG', optimize=True)
+    return encoded.getvalue()
+
+
+# The page shows these while the program loads, and hands the program the bytes that it has fetched for that.
+PageFiles = {'resources/Art/Splash.jpg', 'resources/Art/UI/logo.png'}
+
+
+def read_file(source):
+    with open(source, 'rb') as original:
+        return original.read()
 
 
 def files_in(roots):
@@ -123,16 +261,23 @@ def write_if_changed(target, data):
         new.write(data)
 
 
-def pack_files(first_list, later_list, package, site, roots):
+def pack_files(first_list, later_list, package, site, roots, stand_in_list=None):
     first, order = patterns(first_list), patterns(later_list)
+    stand_ins = patterns(stand_in_list) if stand_in_list else []
     served = os.path.join(site, 'files')
-    later, kept, sizes = [], set(), {'first': 0, 'later': 0, 'saved': 0}
+    later, kept, sizes = [], set(), {'first': 0, 'later': 0, 'saved': 0, 'stand_ins': 0}
     for path, (folder, source) in sorted(files_in(roots).items()):
+        if folder + '/' + path in PageFiles:
+            continue
         with open(source, 'rb') as original:
             data = original.read()
         if (smaller := smaller_file(path, source)) is not None:
             sizes['saved'] += len(data) - len(smaller[0])
             data, path = smaller
+        if any(fnmatch.fnmatch(path, pattern) for pattern in stand_ins) and (small := stand_in(data)) is not None:
+            write_if_changed(os.path.join(package, folder, path), small)
+            kept.add(os.path.join(folder, path))
+            sizes['stand_ins'] += len(small)
         if any(fnmatch.fnmatch(path, pattern) for pattern in first):
             write_if_changed(os.path.join(package, folder, path), data)
             kept.add(os.path.join(folder, path))
@@ -147,8 +292,8 @@ def pack_files(first_list, later_list, package, site, roots):
     kept.add('later.json')
     remove_others(package, kept)
     remove_others(served, {os.path.basename(entry['url']) for entry in later})
-    print('First download {first} bytes, later {later} bytes in {count} files; {saved} bytes saved on pictures and fonts'.format(
-        count=len(later), **sizes))
+    print('First download {first} bytes and {stand_ins} bytes of stand-ins, later {later} bytes in {count} files; '
+          '{saved} bytes saved on pictures, fonts and models'.format(count=len(later), **sizes))
 
 
 def remove_others(root, kept):
@@ -184,8 +329,11 @@ def pack_site(program, page, site):
 
 if __name__ == '__main__':
     job, arguments = sys.argv[1], sys.argv[2:]
+    stand_in_list = None
+    if arguments[:1] == ['--stand-ins']:
+        stand_in_list, arguments = arguments[1], arguments[2:]
     if job == 'files' and len(arguments) >= 5:
-        pack_files(arguments[0], arguments[1], arguments[2], arguments[3], arguments[4:])
+        pack_files(arguments[0], arguments[1], arguments[2], arguments[3], arguments[4:], stand_in_list)
     elif job == 'site' and len(arguments) == 3:
         pack_site(*arguments)
     else:

@@ -128,6 +128,8 @@ const scenarios = {
     await game.waitFor('.result-win', LongestBattleSeconds);
     await game.waitFor('CONTINUE');
     await game.screenshot(shotFolder, 'result');
+    // The site's models are cut down from the desktop's, and one that the game cannot read stands as a flat figure.
+    assert.ok(!game.console.some((line) => /not a usable model/.test(line)), game.console.join('\n'));
 
     await game.reload();
     for (const step of ['#tut-campaign', '#tut-campaign-go']) await game.tap(step);

@@ -129,6 +129,13 @@ std::optional<std::string> Read(std::string_view path) {
     return Files::Read(*file);
 }
 
+std::optional<std::string> ReadStandIn(std::string_view path) {
+    const std::optional<std::string> file = Locate(path);
+    if (std::error_code missing; !file || !IsComing(*file) || !fs::is_regular_file(*file, missing))
+        return std::nullopt;
+    return Files::Read(*file);
+}
+
 std::vector<std::string> List(std::string_view folder) {
     if (!StaysInside(folder))
         return {};
@@ -136,7 +143,7 @@ std::vector<std::string> List(std::string_view folder) {
     for (const std::string& root : SearchedFolders()) {
         std::error_code missing;
         for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(root) / folder, missing))
-            if (entry.is_regular_file())
+            if (entry.is_regular_file() && !IsComing(entry.path().string()))
                 names.insert(entry.path().filename());
     }
     return {names.begin(), names.end()};

@@ -50,6 +50,9 @@ std::optional<std::string> Find(std::string_view path, std::initializer_list<std
 Signal<std::string_view>& Missed();
 /// The bytes of a file, named with its extension; none when it is missing or still on its way.
 std::optional<std::string> Read(std::string_view path);
+/// What the place of a file on its way holds until it comes, such as a small picture that a first download has for a
+/// large one; none when it holds nothing or the file is not on its way.
+std::optional<std::string> ReadStandIn(std::string_view path);
 /// The names, with extensions, of the files directly in a folder that are here, sorted.
 std::vector<std::string> List(std::string_view folder);
 

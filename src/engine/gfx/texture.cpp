@@ -31,9 +31,15 @@ Color SampledAverage(const Image& image) {
     return (sum * (1.0f / (Side * Side))).WithAlpha(1);
 }
 
+/// A file on its way has what its place holds until then.
+std::optional<std::string> PictureBytes(const std::string& file) {
+    std::optional<std::string> bytes = Resources::Read(file);
+    return bytes ? bytes : Resources::ReadStandIn(file);
+}
+
 /// None, with a warning, for a file that is no picture.
 std::optional<Vec2> PictureSize(const std::string& file) {
-    const std::string bytes = Resources::Read(file).value_or("");
+    const std::string bytes = PictureBytes(file).value_or("");
     int width = 0;
     int height = 0;
     if (!stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()), &width,
@@ -79,6 +85,8 @@ TexturePtr Texture::Open(std::string_view path, TextureOptions options) {
 TexturePtr Texture::Awaited(std::string_view path, std::string file, TextureOptions options) {
     TexturePtr texture(new Texture(1, 1, options));
     texture->path = path;
+    if (Resources::ReadStandIn(file))
+        texture->Take(file);
     Resources::Here({file});
     texture->arrival = Resources::Arrived().Connect([texture = texture.get(), file](std::string_view came) {
         if (came == file) {
@@ -91,11 +99,18 @@ TexturePtr Texture::Awaited(std::string_view path, std::string file, TextureOpti
 
 void Texture::Fill() {
     arrival.Reset();
-    const std::optional<Vec2> size = PictureSize(file);
+    Take(file);
+}
+
+/// A stand-in has the shape of its picture, so that what is drawn from it keeps its place when the picture comes.
+void Texture::Take(const std::string& place) {
+    const std::optional<Vec2> size = PictureSize(place);
     if (!size)
         return;
+    file = place;
     width = static_cast<int>(size->x);
     height = static_cast<int>(size->y);
+    decoding = {}; // A stand-in's, which would take the picture's place.
     average.reset();
     levels.clear();
     object.Release();
@@ -147,7 +162,7 @@ void Texture::StartDecoding() {
     if (average || decoding.valid() || file.empty())
         return;
     // Read here, because only the main thread may look through the resource folders.
-    decoding = Jobs::Start([bytes = Resources::Read(file).value_or(""), mipmaps = options.Mipmaps] {
+    decoding = Jobs::Start([bytes = PictureBytes(file).value_or(""), mipmaps = options.Mipmaps] {
         std::optional<Image> image = Image::Decode(bytes);
         return image ? std::optional(Prepare(std::move(*image), mipmaps)) : std::nullopt;
     });

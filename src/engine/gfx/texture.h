@@ -26,8 +26,8 @@ struct TextureOptions {
 class Texture {
 public:
     /// The cached picture at a resource path without its extension, such as "Art/Guide/Rhea"; null when there is none.
-    /// A picture still on its way is drawn as nothing, one pixel in size, until it comes. `Resources::UnloadUnused`
-    /// frees those that nobody holds.
+    /// A picture still on its way is drawn as nothing, one pixel in size, until it comes, or as its stand-in when its
+    /// place holds one. `Resources::UnloadUnused` frees those that nobody holds.
     static TexturePtr Load(std::string_view path, TextureOptions options = {});
     static TexturePtr FromImage(Image image, TextureOptions options = {});
     /// A transparent texture to be filled by `Write`, or by the render target that owns it.
@@ -67,6 +67,8 @@ private:
     static TexturePtr Awaited(std::string_view path, std::string file, TextureOptions options);
     /// Takes the size of the file that has come, and has the next frame decode it.
     void Fill();
+    /// The same for what a file's place holds, which is a stand-in while the file is on its way.
+    void Take(const std::string& place);
     void Decode();
     std::vector<Image> TakeLevels();
     void Upload();

@@ -5,6 +5,7 @@
 
 #include <glm/gtc/color_space.hpp>
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 
@@ -21,17 +22,23 @@ void Require(bool condition, const char* fault) {
         throw std::runtime_error(fault);
 }
 
+/// A normalized signed number's lowest value is one step below -1, and stands for -1.
 template <class T>
 float ReadNumber(const unsigned char* bytes, bool normalized) {
     T value;
     std::memcpy(&value, bytes, sizeof(T));
-    return static_cast<float>(value) / (normalized ? static_cast<float>(std::numeric_limits<T>::max()) : 1);
+    if (!normalized)
+        return static_cast<float>(value);
+    return std::max(static_cast<float>(value) / static_cast<float>(std::numeric_limits<T>::max()), -1.0f);
 }
 
+/// Directions and turns may come as small signed numbers, as in a model cut down for a download.
 auto NumberReader(int componentType) {
     switch (componentType) {
     case TINYGLTF_COMPONENT_TYPE_FLOAT: return ReadNumber<float>;
+    case TINYGLTF_COMPONENT_TYPE_BYTE: return ReadNumber<std::int8_t>;
     case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return ReadNumber<std::uint8_t>;
+    case TINYGLTF_COMPONENT_TYPE_SHORT: return ReadNumber<std::int16_t>;
     case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: return ReadNumber<std::uint16_t>;
     case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: return ReadNumber<std::uint32_t>;
     default: throw std::runtime_error("it holds an unsupported kind of number");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/core/resources.h"
@@ -128,6 +129,39 @@ TEST_F(QuarteredPicture, OneOnItsWayDrawsNothingAndFillsInWhenItComes) {
     EXPECT_EQ(Texture::Load("quarters"), picture);
     EXPECT_EQ(picture->Size(), Vec2(Side, Side));
     EXPECT_EQ(Drawn(picture, 16).Pixel(4, 4), QuarterColor(0));
+}
+
+TEST_F(QuarteredPicture, AStandInIsDrawnUntilThePictureComesInItsPlace) {
+    const std::filesystem::path file = folder.Path() / "quarters.png";
+    const std::filesystem::path aside = folder.Path() / "aside.png";
+    std::filesystem::rename(file, aside);
+    Image standIn(Side / 4, Side / 4);
+    for (int y = 0; y < standIn.Height; ++y)
+        for (int x = 0; x < standIn.Width; ++x)
+            standIn.SetPixel(x, y, QuarterColor(1));
+    ASSERT_TRUE(standIn.SavePng(file.string()));
+    bool came = false;
+    const Testing::HeldCourier courier({.Coming = [&](std::string_view place) { return place == file && !came; }});
+
+    const TexturePtr drawn = Texture::Load("quarters");
+    ASSERT_TRUE(drawn);
+    EXPECT_EQ(drawn->Size(), Vec2(Side / 4, Side / 4));
+    EXPECT_EQ(Drawn(drawn, 16).Pixel(4, 4), QuarterColor(1));
+    // One whose stand-in is still being decoded when the picture comes.
+    const TexturePtr decoding = Texture::Load("quarters", {.Mipmaps = false});
+    ASSERT_TRUE(decoding);
+    decoding->StartDecoding();
+    EXPECT_EQ(Resources::Read("quarters.png"), std::nullopt);
+    const std::vector<std::string> listed = Resources::List("");
+    EXPECT_EQ(std::count(listed.begin(), listed.end(), "quarters.png"), 0) << "A stand-in is not the file";
+
+    std::filesystem::rename(aside, file);
+    came = true;
+    Resources::Arrive("quarters.png");
+    for (const TexturePtr& picture : {drawn, decoding}) {
+        EXPECT_EQ(picture->Size(), Vec2(Side, Side));
+        EXPECT_EQ(Drawn(picture, 16).Pixel(4, 4), QuarterColor(0));
+    }
 }
 
 } // namespace
