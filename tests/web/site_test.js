@@ -326,7 +326,8 @@ const scenarios = {
     });
     const game = new Game(await context.newPage());
     await game.open(`${server.address}/?${Quiet}`);
-    const tile = await game.settled('ARENA');
+    // The event's tile, whose scenery changes with the week and so is never in the first download.
+    const tile = await game.settled('EVENTS');
     // Above its title, where the tile's picture goes.
     const clip = { x: tile.x - 60, y: tile.y - 120, width: 120, height: 80 };
     const without = await game.page.screenshot({ clip });

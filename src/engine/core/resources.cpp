@@ -42,8 +42,10 @@ std::optional<std::string> Locate(std::string_view path) {
         return std::nullopt;
     for (const std::string& folder : SearchedFolders()) {
         const fs::path file = fs::path(folder) / path;
-        if (std::error_code missing; fs::is_regular_file(file, missing) || IsComing(file))
+        if (std::error_code missing; fs::is_regular_file(file, missing) || IsComing(file)) {
+            Found().Emit(path);
             return file;
+        }
     }
     return std::nullopt;
 }
@@ -118,6 +120,11 @@ std::optional<std::string> Find(std::string_view path, std::initializer_list<std
 }
 
 Signal<std::string_view>& Missed() {
+    static Signal<std::string_view> signal;
+    return signal;
+}
+
+Signal<std::string_view>& Found() {
     static Signal<std::string_view> signal;
     return signal;
 }

@@ -48,6 +48,9 @@ bool Gone(const std::vector<std::string>& paths);
 std::optional<std::string> Find(std::string_view path, std::initializer_list<std::string_view> extensions);
 /// Every path for which `Find` found nothing, which the game takes in its stride and the tests do not.
 Signal<std::string_view>& Missed();
+/// Every path, as for `Read`, of a file that the game looked for and found here or on its way: what it reads, which a
+/// web page must have sent. A cache that holds the file asks no more.
+Signal<std::string_view>& Found();
 /// The bytes of a file, named with its extension; none when it is missing or still on its way.
 std::optional<std::string> Read(std::string_view path);
 /// What the place of a file on its way holds until it comes, such as a small picture that a first download has for a

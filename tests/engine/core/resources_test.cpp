@@ -32,6 +32,19 @@ TEST_F(ResourcesTest, SearchesItsFoldersInOrder) {
     EXPECT_THAT(Resources::List("Art"), testing::ElementsAre("a.png", "b.jpg"));
 }
 
+/// What the game reads is told, each file by the name it was found under, and a file on its way counts.
+TEST_F(ResourcesTest, TellsWhatItFinds) {
+    std::vector<std::string> found;
+    const Subscription telling = Resources::Found().Connect([&](std::string_view path) { found.emplace_back(path); });
+    const Testing::HeldCourier courier({.Coming = [](std::string_view place) { return place.ends_with("c.png"); }});
+    EXPECT_TRUE(Resources::Find("Art/b", {".png", ".jpg"}));
+    EXPECT_TRUE(Resources::Read("Art/a.png"));
+    EXPECT_FALSE(Resources::Read("Art/d.png"));
+    EXPECT_FALSE(Resources::Here({"Art/c.png"}));
+    EXPECT_FALSE(Resources::Read("../secret.txt"));
+    EXPECT_EQ(found, (std::vector<std::string>{"Art/b.jpg", "Art/a.png", "Art/c.png"}));
+}
+
 TEST_F(ResourcesTest, NoPathLeavesTheFolders) {
     const std::string paths[] = {"../secret.txt", "Art/../../secret.txt", root.Path() / "secret.txt",
                                  std::string("Art/a.png\0.txt", 14)};
