@@ -268,6 +268,9 @@ const scenarios = {
     for (const url of [failed, other, cut])
       await until(async () => (await stateOf(url)) === 'pausing', `pause of ${url}`);
     assert.ok(game.console.some((text) => /came cut short/.test(text)), game.console.join('\n'));
+    // The hub asks for the first files itself, as it draws them: only the test's hurries are to count here.
+    await game.look(`() => [${JSON.stringify(byUrl.get(other).path)}, ${JSON.stringify(byUrl.get(cut).path)}]
+      .forEach((path) => { Module.files.waiting[path].hurried = false; })`);
 
     for (let time = 0; time < 3; time++) await hurry(byUrl.get(failed).path);
     await game.page.waitForTimeout(1000);
@@ -326,7 +329,7 @@ const scenarios = {
     });
     const game = new Game(await context.newPage());
     await game.open(`${server.address}/?${Quiet}`);
-    // The event's tile, whose scenery changes with the week and so is never in the first download.
+    // The event's tile, whose fighter changes with the week and so is never in the first download.
     const tile = await game.settled('EVENTS');
     // Above its title, where the tile's picture goes.
     const clip = { x: tile.x - 60, y: tile.y - 120, width: 120, height: 80 };
