@@ -251,7 +251,8 @@ const scenarios = {
     const context = await browser.newContext(Desk);
     const line = await HeldLine.start(context);
     const game = new Game(await context.newPage());
-    await game.open(`${server.address}/?${Quiet}`);
+    // A page with no figure, which would ask for its model again at each file's arrival.
+    await game.open(`${server.address}/?startScreen=settings&${Quiet}`);
     await game.look(() => { Module.files.FirstPause = Module.files.LongestPause = 600000; });
     const files = () => game.look(() => Object.values(Module.files.waiting).map((entry) =>
       ({ path: entry.path, url: entry.url, size: entry.size, state: entry.state, hurried: !!entry.hurried })));
@@ -330,10 +331,12 @@ const scenarios = {
     const game = new Game(await context.newPage());
     await game.open(`${server.address}/?${Quiet}`);
     // The event's tile, whose fighter changes with the week and so is never in the first download.
-    const tile = await game.settled('EVENTS');
-    // Above its title, where the tile's picture goes.
-    const clip = { x: tile.x - 60, y: tile.y - 120, width: 120, height: 80 };
+    const tile = await game.settled('#tut-events');
+    // Right of the tile's middle, where the fighter stands over its scenery, and scenery alone on the left.
+    const clip = { x: tile.x - 40, y: tile.y - 90, width: 100, height: 140 };
+    const sceneryClip = { ...clip, x: tile.x - 160 };
     const without = await game.page.screenshot({ clip });
+    const sceneryWithout = await game.page.screenshot({ clip: sceneryClip });
     await game.screenshot(shotFolder, 'hub-without-files');
     assert.ok(game.console.some((line) => /could not be fetched.*trying again in 1000 ms/.test(line)));
     for (const end = Date.now() + 20000; !game.console.some((line) => /trying again in 2000 ms/.test(line));) {
@@ -347,7 +350,11 @@ const scenarios = {
     assert.ok(failed.size > 0);
     await game.page.waitForTimeout(500);
     await game.screenshot(shotFolder, 'hub-with-files');
-    assert.ok(!without.equals(await game.page.screenshot({ clip })), 'The tile did not fill in');
+    // The scenery's stand-in gives way to the whole picture too, which changes far less.
+    const filled = await changedShare(browser, without, await game.page.screenshot({ clip }));
+    const scenery = await changedShare(browser, sceneryWithout, await game.page.screenshot({ clip: sceneryClip }));
+    console.log(`The event's fighter changed ${filled} of its place, the scenery alone ${scenery}`);
+    assert.ok(filled > 0.05 && filled > 4 * scenery, `The tile did not fill in: ${filled} of the fighter's place changed`);
     await game.tap('#tut-campaign');
     await game.waitFor('#tut-campaign-go');
   },

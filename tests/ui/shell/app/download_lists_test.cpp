@@ -20,7 +20,6 @@ using Paths = std::set<std::string>;
 
 constexpr std::string_view OpeningBattle =
     "The opening battle of a new player: the tutorial's squad and foes, and their pictures.";
-constexpr std::string_view NextPages = "The pages that a new player reaches next.";
 constexpr double LongestBattleSeconds = 600;
 
 /// The names under which the packer may send a file: a PNG without transparency goes as a JPEG.
@@ -145,12 +144,13 @@ TEST(DownloadLists, TheFirstDownloadHoldsEveryEventsPlaceSmall) {
             << heading->Id << " takes place at " << heading->Place << ", which the first download lacks.";
 }
 
-TEST(DownloadLists, TheOpeningBattleComesRightAfterTheFirstDownload) {
+TEST(DownloadLists, TheOpeningBattleComesFirstAfterTheFirstDownload) {
     const FirstDownload first;
     const DownloadList later = DownloadList::Read("later_files.txt");
-    const std::size_t battle = later.SectionStart(OpeningBattle);
-    const std::size_t pages = later.SectionStart(NextPages);
-    ASSERT_LT(battle, pages);
+    ASSERT_EQ(later.SectionStart(OpeningBattle), 0u) << "The opening battle's files are to come first.";
+    const auto inBattle = [&](const DownloadList::Line& line) { return line.Section == OpeningBattle; };
+    const auto battleEnd = static_cast<std::size_t>(std::find_if_not(later.Lines.begin(), later.Lines.end(), inBattle) -
+                                                    later.Lines.begin());
     // As on the web page, where there is no server.
     TestClient client;
     client.WaitFor("#tut-campaign");
@@ -160,14 +160,14 @@ TEST(DownloadLists, TheOpeningBattleComesRightAfterTheFirstDownload) {
 
     const auto early = [&](const std::string& name) {
         const std::optional<std::size_t> rank = later.Rank(name);
-        return first.Whole.Matches(name) || (rank && *rank < pages);
+        return first.Whole.Matches(name) || (rank && *rank < battleEnd);
     };
     for (const std::string& path : found.Paths) {
         const std::vector<std::string> names = SentAs(path);
         EXPECT_TRUE(std::all_of(names.begin(), names.end(), early))
-            << path << " is read by the opening battle, but comes after the pages that follow it.";
+            << path << " is read by the opening battle, but comes after other files.";
     }
-    for (std::size_t line = battle; line < pages; ++line)
+    for (std::size_t line = 0; line < battleEnd; ++line)
         EXPECT_TRUE(MatchesAny(later.Lines[line].Pattern, found.Paths))
             << later.Lines[line].Pattern << " is fetched for the opening battle, which does not read it.";
 }
