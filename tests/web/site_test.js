@@ -362,6 +362,17 @@ const scenarios = {
     await until(async () => !(await entryOf(stalled)), 'the file once the line answered');
   },
 
+  // The program waits for the page's splash and logo, but not for ever: when their fetches never answer, it starts
+  // without them.
+  async StalledPagePictures({ server, browser }) {
+    const context = await browser.newContext(Desk);
+    await context.route(/\/(splash\.jpg|logo\.png)$/, () => {});
+    const game = new Game(await context.newPage());
+    await game.open(`${server.address}/?${Quiet}`);
+    await game.waitFor('#tut-campaign');
+    assert.ok(!(await game.look(() => document.querySelector('img.logo').hasAttribute('src'))));
+  },
+
   // While the line fails, fetches are tried again after longer and longer pauses; once it is back, the pictures fill
   // in without a reload.
   async FailedFetchesAreTriedAgain({ server, browser }) {
