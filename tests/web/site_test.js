@@ -180,16 +180,26 @@ const scenarios = {
   // A file that the server answers for without having it, as after a new version went up, is asked for a few times and
   // then no more; a battle that needs it says that it cannot start, and its way back leads to the page it was opened
   // from.
+  // The first model asked for is on a busy server, which answers 503 a few times before it sends the file; the second
+  // is answered with the host's index page, which is no more the file than a 404.
   async GoneFilesAreNotAskedForEverAfter({ server, browser }) {
     const context = await browser.newContext(Desk);
     const asked = new Map();
+    const BusyAnswers = 3;
+    const answers = [
+      (times) => (times <= BusyAnswers ? { status: 503, body: '' } : null),
+      () => ({ status: 200, contentType: 'text/html', body: '<!doctype html><title>Quenvarrith</title>' }),
+    ];
+    const missing = () => ({ status: 404, body: '' });
     await context.route(/\/files\/[0-9a-f]+\.glb$/, (route) => {
       const url = route.request().url();
       asked.set(url, (asked.get(url) || 0) + 1);
-      return route.fulfill({ status: 404, body: '' });
+      const answer = (answers[[...asked.keys()].indexOf(url)] || missing)(asked.get(url));
+      return answer ? route.fulfill(answer) : route.continue();
     });
     const game = new Game(await context.newPage());
     await game.open(`${server.address}/?${Quiet}`);
+    await game.look(() => { Module.files.FirstPause = 200; });
     for (const step of ['#tut-campaign', '#tut-campaign-go']) await game.tap(step);
     await game.waitFor(/^0 of \d+ battles cleared$/);
     for (const step of ['#tut-launch', '#tut-story', '#tut-fight']) await game.tap(step);
@@ -202,9 +212,15 @@ const scenarios = {
     assert.ok(!(await game.shows('Waiting for the connection')));
     await game.screenshot(shotFolder, 'battle-files-gone');
     await game.page.waitForTimeout(5000);
-    const gone = [...asked.values()].filter((times) => times >= 3);
+    const [busy, another] = [...asked.keys()];
+    const gone = [...asked].filter(([url, times]) => url !== busy && times >= 3).map(([, times]) => times);
     assert.ok(gone.length > 0);
     assert.ok(gone.every((times) => times === 3), `Asked ${[...asked.values()].join(', ')} times`);
+    assert.equal(asked.get(another), 3, 'An index page for a missing file was taken for a fault of the line');
+    assert.equal(asked.get(busy), BusyAnswers + 1, 'A busy server was taken for one without the file');
+    const busyUrl = new URL(busy).pathname.slice(1);
+    assert.ok(await game.look(`() => !Object.values(Module.files.waiting).some((entry) => entry.url === '${busyUrl}')`),
+      'The file from the busy server did not come');
     assert.ok(!(await game.find('.battle-hud')), 'The battle began without its models');
     await game.tap('RETREAT');
     await game.waitFor(/^0 of \d+ battles cleared$/);
@@ -265,7 +281,10 @@ const scenarios = {
     const cutSize = byUrl.get(cut).size;
     await line.answer(failed, 'abort');
     await line.answer(other, 'abort');
-    await line.answer(cut, Buffer.alloc(cutSize - 1));
+    // Shorter than it says it is, as when a connection drops during the body.
+    const cutRoute = line.held.get(cut);
+    line.held.delete(cut);
+    await cutRoute.fulfill({ status: 200, headers: { 'Content-Length': String(cutSize) }, body: Buffer.alloc(cutSize - 1) });
     for (const url of [failed, other, cut])
       await until(async () => (await stateOf(url)) === 'pausing', `pause of ${url}`);
     assert.ok(game.console.some((text) => /came cut short/.test(text)), game.console.join('\n'));
@@ -315,6 +334,44 @@ const scenarios = {
     await game.allFilesCame();
     assert.equal(line.asked.get(cut), 2, 'The file that came cut short was not fetched again, or not taken whole');
     assert.ok(!game.console.some((text) => text.startsWith('page error')), game.console.join('\n'));
+  },
+
+  // A fetch that brings nothing for a while counts as a failed try and is tried again after its pause, so that fetches
+  // on a line gone dead hold neither the queue nor a waiting page without saying why.
+  async StalledFetchesAreTriedAgain({ server, browser }) {
+    const context = await browser.newContext(Desk);
+    const line = await HeldLine.start(context);
+    const game = new Game(await context.newPage());
+    await game.open(`${server.address}/?${Quiet}`);
+    await game.look(() => { Module.files.IdleLimit = 1000; Module.files.FirstPause = 500; });
+    const entryOf = (url) => game.look(`() => Object.values(Module.files.waiting)
+      .filter((entry) => entry.url === '${url}').map((entry) => ({ path: entry.path, tries: entry.tries }))[0]`);
+    await until(() => line.held.size === 4, 'four fetches under way');
+    // These began under the longer limit: one let through makes room for a fetch under the shorter one.
+    const early = new Set(line.held.keys());
+    await line.answer([...early][0], 'continue');
+    const later = () => [...line.asked.keys()].filter((url) => !early.has(url));
+    await until(() => later().length > 0, 'a fetch after the first four');
+    const [stalled] = later();
+    await until(() => line.asked.get(stalled) === 2, 'second try of the stalled fetch');
+    const { path, tries } = await entryOf(stalled);
+    assert.equal(tries, 1);
+    assert.ok(game.console.some((text) => text.includes(
+      `${path} could not be fetched, as it brought nothing for 1000 ms; trying again in 500 ms`)), game.console.join('\n'));
+    assert.ok(later().length > 1, 'The queue stopped behind a stalled fetch');
+    await line.answer(stalled, 'continue');
+    await until(async () => !(await entryOf(stalled)), 'the file once the line answered');
+  },
+
+  // The program waits for the page's splash and logo, but not for ever: when their fetches never answer, it starts
+  // without them.
+  async StalledPagePictures({ server, browser }) {
+    const context = await browser.newContext(Desk);
+    await context.route(/\/(splash\.jpg|logo\.png)$/, () => {});
+    const game = new Game(await context.newPage());
+    await game.open(`${server.address}/?${Quiet}`);
+    await game.waitFor('#tut-campaign');
+    assert.ok(!(await game.look(() => document.querySelector('img.logo').hasAttribute('src'))));
   },
 
   // While the line fails, fetches are tried again after longer and longer pauses; once it is back, the pictures fill

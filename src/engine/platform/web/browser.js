@@ -83,8 +83,12 @@ mergeInto(LibraryManager.library, {
     AtOnce: 4,
     FirstPause: 1000,
     LongestPause: 30000,
-    // A server that answers, but not with the file, no longer has it, as after a new version went up.
+    // Answers that say the file is not there, as after a new version went up; after this many it is given up. Any
+    // other failure is the line's or a busy server's, and is tried again.
+    Missing: [404, 410],
     GoneAfter: 3,
+    // A fetch that brings nothing for this long has stalled, as on a line that went dead without closing.
+    IdleLimit: 15000,
     // By place, each file that has not come; its state is queued, fetching, pausing or gone.
     waiting: {},
     queue: [],
@@ -110,17 +114,36 @@ mergeInto(LibraryManager.library, {
     fetch: function (entry) {
       entry.state = 'fetching';
       Files.fetching++;
-      fetch(entry.url).then(function (response) {
+      var abort = new AbortController();
+      var idle = 0;
+      var stalled = false;
+      var heard = function () {
+        clearTimeout(idle);
+        idle = setTimeout(function () {
+          stalled = true;
+          abort.abort();
+        }, Files.IdleLimit);
+      };
+      heard();
+      fetch(entry.url, { signal: abort.signal }).then(function (response) {
+        heard();
         if (!response.ok) {
-          entry.answers++;
+          if (Files.Missing.indexOf(response.status) >= 0) entry.answers++;
           throw new Error('the answer was ' + response.status);
         }
-        return response.arrayBuffer();
+        // A host that answers for a missing name with some other file, such as its index page.
+        var length = response.headers.get('Content-Length');
+        if (length !== null && !response.headers.get('Content-Encoding') && Number(length) !== entry.size) {
+          entry.answers++;
+          throw new Error('the answer was another file, of ' + length + ' bytes');
+        }
+        return Files.read(response.body.getReader(), heard);
       }).then(function (body) {
         // A connection that dropped can end a body early without an error.
         if (body.byteLength !== entry.size) throw new Error('it came cut short');
-        Files.store(entry, new Uint8Array(body));
+        Files.store(entry, body);
       }).catch(function (error) {
+        if (stalled) error = new Error('it brought nothing for ' + Files.IdleLimit + ' ms');
         entry.tries++;
         if (entry.answers >= Files.GoneAfter) {
           console.warn(entry.path + ' could not be fetched, as ' + error.message + '; it is no longer there.');
@@ -136,8 +159,33 @@ mergeInto(LibraryManager.library, {
           Files.next();
         }, pause);
       }).then(function () {
+        clearTimeout(idle);
         Files.fetching--;
         Files.next();
+      });
+    },
+
+    // The whole body, telling of each piece as it comes.
+    read: function (reader, heard) {
+      var pieces = [];
+      var length = 0;
+      var more = function () {
+        return reader.read().then(function (piece) {
+          if (piece.done) return;
+          heard();
+          pieces.push(piece.value);
+          length += piece.value.byteLength;
+          return more();
+        });
+      };
+      return more().then(function () {
+        var body = new Uint8Array(length);
+        var at = 0;
+        pieces.forEach(function (piece) {
+          body.set(piece, at);
+          at += piece.byteLength;
+        });
+        return body;
       });
     },
 
