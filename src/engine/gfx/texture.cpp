@@ -85,9 +85,12 @@ TexturePtr Texture::Open(std::string_view path, TextureOptions options) {
 TexturePtr Texture::Awaited(std::string_view path, std::string file, TextureOptions options) {
     TexturePtr texture(new Texture(1, 1, options));
     texture->path = path;
-    if (Resources::ReadStandIn(file))
+    if (Resources::ReadStandIn(file)) {
         texture->Take(file);
-    Resources::Here({file});
+        texture->hurryWhenDrawn = true;
+    } else {
+        Resources::Here({file});
+    }
     texture->arrival = Resources::Arrived().Connect([texture = texture.get(), file](std::string_view came) {
         if (came == file) {
             texture->file = file;
@@ -99,6 +102,7 @@ TexturePtr Texture::Awaited(std::string_view path, std::string file, TextureOpti
 
 void Texture::Fill() {
     arrival.Reset();
+    hurryWhenDrawn = false;
     Take(file);
 }
 
@@ -161,6 +165,8 @@ Color Texture::AverageColor() {
 void Texture::StartDecoding() {
     if (average || decoding.valid() || file.empty())
         return;
+    if (std::exchange(hurryWhenDrawn, false))
+        Resources::Here({file});
     // Read here, because only the main thread may look through the resource folders.
     decoding = Jobs::Start([bytes = PictureBytes(file).value_or(""), mipmaps = options.Mipmaps] {
         std::optional<Image> image = Image::Decode(bytes);

@@ -85,6 +85,9 @@ private:
     std::optional<Color> average;
     GpuObject object;
     Subscription arrival;
+    /// Its picture is asked for ahead of others only once the stand-in is drawn: style sheets load pictures that
+    /// no page may show.
+    bool hurryWhenDrawn = false;
 };
 
 } // namespace Quenvarrith

@@ -141,12 +141,16 @@ TEST_F(QuarteredPicture, AStandInIsDrawnUntilThePictureComesInItsPlace) {
             standIn.SetPixel(x, y, QuarterColor(1));
     ASSERT_TRUE(standIn.SavePng(file.string()));
     bool came = false;
-    const Testing::HeldCourier courier({.Coming = [&](std::string_view place) { return place == file && !came; }});
+    int hurries = 0;
+    const Testing::HeldCourier courier({.Coming = [&](std::string_view place) { return place == file && !came; },
+                                        .Hurry = [&](std::string_view) { ++hurries; }});
 
     const TexturePtr drawn = Texture::Load("quarters");
     ASSERT_TRUE(drawn);
     EXPECT_EQ(drawn->Size(), Vec2(Side / 4, Side / 4));
+    EXPECT_EQ(hurries, 0) << "A picture loaded but not drawn went ahead of others";
     EXPECT_EQ(Drawn(drawn, 16).Pixel(4, 4), QuarterColor(1));
+    EXPECT_EQ(hurries, 1) << "A stand-in drawn did not ask for its picture";
     // One whose stand-in is still being decoded when the picture comes.
     const TexturePtr decoding = Texture::Load("quarters", {.Mipmaps = false});
     ASSERT_TRUE(decoding);
