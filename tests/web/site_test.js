@@ -3,6 +3,7 @@
 'use strict';
 
 const assert = require('assert/strict');
+const zlib = require('zlib');
 const { Game, WireCount, throttled, withSite } = require('./browser_game');
 
 const [scenarioName, serverProgram, siteFolder, shotFolder] = process.argv.slice(2);
@@ -183,12 +184,16 @@ const scenarios = {
   // The first model asked for is on a busy server, which answers 503 a few times before it sends the file; the second
   // is answered with the host's index page, which is no more the file than a 404.
   async GoneFilesAreNotAskedForEverAfter({ server, browser }) {
+    const IndexPage = '<!doctype html><title>Quenvarrith</title>' + ' '.repeat(2000);
     const context = await browser.newContext(Desk);
     const asked = new Map();
     const BusyAnswers = 3;
     const answers = [
       (times) => (times <= BusyAnswers ? { status: 503, body: '' } : null),
-      () => ({ status: 200, contentType: 'text/html', body: '<!doctype html><title>Quenvarrith</title>' }),
+      () => ({ status: 200, contentType: 'text/html', body: IndexPage }),
+      // As a host sends its index page, gzipped: the length that counts is the one unpacked.
+      () => ({ status: 200, contentType: 'text/html', headers: { 'Content-Encoding': 'gzip' },
+        body: zlib.gzipSync(IndexPage) }),
     ];
     const missing = () => ({ status: 404, body: '' });
     await context.route(/\/files\/[0-9a-f]+\.glb$/, (route) => {
@@ -212,11 +217,12 @@ const scenarios = {
     assert.ok(!(await game.shows('Waiting for the connection')));
     await game.screenshot(shotFolder, 'battle-files-gone');
     await game.page.waitForTimeout(5000);
-    const [busy, another] = [...asked.keys()];
+    const [busy, another, packed] = [...asked.keys()];
     const gone = [...asked].filter(([url, times]) => url !== busy && times >= 3).map(([, times]) => times);
     assert.ok(gone.length > 0);
     assert.ok(gone.every((times) => times === 3), `Asked ${[...asked.values()].join(', ')} times`);
     assert.equal(asked.get(another), 3, 'An index page for a missing file was taken for a fault of the line');
+    assert.equal(asked.get(packed), 3, 'A gzipped index page for a missing file was taken for a fault of the line');
     assert.equal(asked.get(busy), BusyAnswers + 1, 'A busy server was taken for one without the file');
     const busyUrl = new URL(busy).pathname.slice(1);
     assert.ok(await game.look(`() => !Object.values(Module.files.waiting).some((entry) => entry.url === '${busyUrl}')`),
@@ -288,7 +294,7 @@ const scenarios = {
     for (const url of [failed, other, cut])
       await until(async () => (await stateOf(url)) === 'pausing', `pause of ${url}`);
     assert.ok(game.console.some((text) => /came cut short/.test(text)), game.console.join('\n'));
-    // The hub asks for the first files itself, as it draws them: only the test's hurries are to count here.
+    // The page asks for some of the first files itself, as it draws them: only the test's hurries are to count here.
     await game.look(`() => [${JSON.stringify(byUrl.get(other).path)}, ${JSON.stringify(byUrl.get(cut).path)}]
       .forEach((path) => { Module.files.waiting[path].hurried = false; })`);
 

@@ -117,6 +117,7 @@ mergeInto(LibraryManager.library, {
       var abort = new AbortController();
       var idle = 0;
       var stalled = false;
+      var encoded = false;
       var heard = function () {
         clearTimeout(idle);
         idle = setTimeout(function () {
@@ -133,13 +134,19 @@ mergeInto(LibraryManager.library, {
         }
         // A host that answers for a missing name with some other file, such as its index page.
         var length = response.headers.get('Content-Length');
-        if (length !== null && !response.headers.get('Content-Encoding') && Number(length) !== entry.size) {
+        encoded = !!response.headers.get('Content-Encoding');
+        if (length !== null && !encoded && Number(length) !== entry.size) {
           entry.answers++;
           throw new Error('the answer was another file, of ' + length + ' bytes');
         }
         return Files.read(response.body.getReader(), heard);
       }).then(function (body) {
-        // A connection that dropped can end a body early without an error.
+        // A packed body that was cut short fails to unpack, so one unpacked whole is another file.
+        if (body.byteLength !== entry.size && encoded) {
+          entry.answers++;
+          throw new Error('the answer was another file, of ' + body.byteLength + ' bytes unpacked');
+        }
+        // A connection that dropped can end a plain body early without an error.
         if (body.byteLength !== entry.size) throw new Error('it came cut short');
         Files.store(entry, body);
       }).catch(function (error) {
