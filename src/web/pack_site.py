@@ -152,7 +152,8 @@ def quantized_accessors(document):
     kinds = {}
     for mesh in document['meshes']:
         for primitive in mesh['primitives']:
-            kinds[primitive['attributes']['NORMAL']] = 'NORMAL'
+            if (normals := primitive['attributes'].get('NORMAL')) is not None:
+                kinds[normals] = 'NORMAL'
     for animation in document.get('animations', []):
         for channel in animation['channels']:
             if channel['target']['path'] == 'rotation':
@@ -274,11 +275,16 @@ def pack_files(first_list, later_list, package, site, roots, stand_in_list=None)
         if (smaller := smaller_file(path, source)) is not None:
             sizes['saved'] += len(data) - len(smaller[0])
             data, path = smaller
-        if any(fnmatch.fnmatch(path, pattern) for pattern in stand_ins) and (small := stand_in(data)) is not None:
-            write_if_changed(os.path.join(package, folder, path), small)
-            kept.add(os.path.join(folder, path))
-            sizes['stand_ins'] += len(small)
-        if any(fnmatch.fnmatch(path, pattern) for pattern in first):
+        whole_first = any(fnmatch.fnmatch(path, pattern) for pattern in first)
+        if not whole_first and any(fnmatch.fnmatch(path, pattern) for pattern in stand_ins):
+            # One too small to stand in for, or with no picture library to make it, goes whole: the start reads it.
+            if (small := stand_in(data)) is None:
+                whole_first = True
+            else:
+                write_if_changed(os.path.join(package, folder, path), small)
+                kept.add(os.path.join(folder, path))
+                sizes['stand_ins'] += len(small)
+        if whole_first:
             write_if_changed(os.path.join(package, folder, path), data)
             kept.add(os.path.join(folder, path))
             sizes['first'] += len(data)

@@ -1,5 +1,6 @@
 """The site's packer: what it cuts down keeps what the game reads. python3 pack_site_test.py <packer folder> <models>"""
 import io
+import json
 import sys
 import tempfile
 import unittest
@@ -64,6 +65,24 @@ class Pictures(unittest.TestCase):
                 self.assertAlmostEqual(small.width / small.height, size[0] / size[1], delta=0.01)
                 self.assertEqual(small.mode, mode)
         self.assertIsNone(pack_site.stand_in(png('RGB', (1, 2, 3), (320, 180))))
+
+    def test_a_picture_listed_to_stand_in_goes_small_first_and_whole_later_or_whole_first_when_small(self):
+        with tempfile.TemporaryDirectory() as folder:
+            root, package, site = Path(folder, 'resources'), Path(folder, 'package'), Path(folder, 'site')
+            (root / 'Art').mkdir(parents=True)
+            (root / 'Art' / 'large.png').write_bytes(png('RGBA', (9, 9, 9, 128), (1920, 1080)))
+            (root / 'Art' / 'small.png').write_bytes(png('RGBA', (9, 9, 9, 128), (320, 180)))
+            lists = {name: Path(folder, name + '.txt') for name in ('first', 'later', 'stand_ins')}
+            lists['first'].write_text('*.json\n')
+            lists['later'].write_text('Art/*\n')
+            lists['stand_ins'].write_text('Art/*.png\n')
+            pack_site.pack_files(str(lists['first']), str(lists['later']), str(package), str(site), [str(root)],
+                                 str(lists['stand_ins']))
+            later = {entry['path'] for entry in json.loads((package / 'later.json').read_text())}
+            self.assertEqual(later, {'resources/Art/large.png'})
+            self.assertEqual(Image.open(package / 'resources' / 'Art' / 'large.png').width, pack_site.StandInWidth)
+            self.assertEqual((package / 'resources' / 'Art' / 'small.png').read_bytes(),
+                             (root / 'Art' / 'small.png').read_bytes())
 
 
 class Models(unittest.TestCase):
