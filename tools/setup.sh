@@ -12,7 +12,7 @@ build=(
 )
 # The scenery's renderer loads libEGL and libGL at run time, and no package here depends on them.
 art=(python3-numpy python3-pil python3-moderngl libegl1 libgl1 libegl-mesa0 libgl1-mesa-dri librsvg2-bin fonts-league-spartan vorbis-tools)
-web=(emscripten chromium python3-pil fonttools)
+web=(emscripten chromium python3-pil python3-numpy fonttools)
 
 case "${1:-build}" in
     build) wanted=("${build[@]}") ;;
