@@ -119,7 +119,7 @@ PlayerProgress PlayerProgress::Parse(std::string_view text, const Roster& roster
 std::optional<PlayerProgress> PlayerProgress::TryParse(std::string_view text, const Roster& roster) {
     std::optional<PlayerProgress> progress;
     try {
-        progress = Json::Parse<PlayerProgress>(WithCurrentKeys(text), JsonRules::Lenient);
+        progress = Json::Parse<PlayerProgress>(WithCurrentKeys(text), JsonRules::Thorough);
     } catch (const FormatError&) {
         return std::nullopt;
     }

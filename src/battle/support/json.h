@@ -21,6 +21,7 @@
 #include "battle/support/json_reader.h"
 #include "battle/support/json_writer.h"
 
+#include <algorithm>
 #include <optional>
 #include <type_traits>
 
@@ -64,7 +65,11 @@ struct FieldReader {
 
     template <class T>
     void operator()(std::string_view key, T& field) {
-        if (const JsonNode* member = Members.Take(key))
+        const JsonNode* member = Take(key, [&](const JsonReader& earlier) {
+            T unused = field;
+            Read(earlier, unused);
+        });
+        if (member)
             Read(JsonReader(*member, Object), field);
     }
     template <class T>
@@ -88,12 +93,28 @@ struct FieldReader {
     }
 
 private:
+    /// The last member of the key, which is the one read; the earlier ones go to `check` when they must still fit.
+    template <class Check>
+    const JsonNode* Take(std::string_view key, Check check) {
+        const JsonNode* last = Members.Take(key);
+        if (last && Object.ChecksPassedOver())
+            for (const JsonNode* earlier : Members.Before(*last, key))
+                check(JsonReader(*earlier, Object));
+        return last;
+    }
+
     template <class T>
     void ReadWithoutNulls(std::string_view key, T& field, std::vector<std::string>* nullKeys) {
-        const JsonNode* member = Members.Take(key);
-        if (!member)
-            return;
-        const JsonReader in(*member, Object);
+        const JsonNode* member = Take(key, [](const JsonReader& earlier) {
+            T unused;
+            ReadWithoutNulls(earlier, unused, nullptr);
+        });
+        if (member)
+            ReadWithoutNulls(JsonReader(*member, Object), field, nullKeys);
+    }
+
+    template <class T>
+    static void ReadWithoutNulls(const JsonReader& in, T& field, std::vector<std::string>* nullKeys) {
         field = T{};
         for (const JsonNode& child : Map<T> ? in.Members() : in.Elements()) {
             if (child.Kind == JsonNode::Type::Null) {
@@ -142,11 +163,17 @@ void ReadSequence(const JsonReader& in, T& sequence) {
         sequence.resize(elements.size());
     else if (in.IsStrict() && elements.size() != sequence.size())
         in.Fail("the list has the wrong length");
-    for (std::size_t i = 0; i < elements.size() && i < sequence.size(); ++i) {
+    const std::size_t checked = in.ChecksPassedOver() ? elements.size() : std::min(elements.size(), sequence.size());
+    for (std::size_t i = 0; i < checked; ++i) {
         const JsonReader element(elements[i], in);
         if (in.IsStrict() && element.IsNull() && !Optional<typename T::value_type>)
             element.Fail("a list cannot hold null");
-        Read(element, sequence[i]);
+        if (i < sequence.size()) {
+            Read(element, sequence[i]);
+        } else {
+            typename T::value_type cut{};
+            Read(element, cut);
+        }
     }
 }
 

@@ -198,6 +198,14 @@ const JsonNode* JsonMembers::Take(std::string_view key) {
     return last;
 }
 
+std::vector<const JsonNode*> JsonMembers::Before(const JsonNode& last, std::string_view key) const {
+    std::vector<const JsonNode*> earlier;
+    for (const JsonNode* member = members.data(); member != &last; ++member)
+        if (EqualIgnoringCase(member->Key, key))
+            earlier.push_back(member);
+    return earlier;
+}
+
 void JsonMembers::CheckAllTaken() const {
     if (!object.IsStrict())
         return;

@@ -30,6 +30,9 @@ enum class JsonRules {
     /// For stored documents and server replies. Unknown keys are ignored, enumeration numbers are taken as they are,
     /// arrays are cut or padded, and a null list, map or record is an empty one.
     Lenient,
+    /// For the stored progress, which the server reads the same way: lenient, but a value that is passed over (an
+    /// earlier member of the same key, an entry beyond an array's length) must still fit, or the text is refused.
+    Thorough,
 };
 
 /// One value on its way into a field. A value of the wrong form throws a FormatError that says where it stands.
@@ -39,6 +42,7 @@ public:
     JsonReader(const JsonNode& child, const JsonReader& parent);
 
     bool IsStrict() const { return rules == JsonRules::Strict; }
+    bool ChecksPassedOver() const { return rules == JsonRules::Thorough; }
     bool IsNull() const { return node.Kind == JsonNode::Type::Null; }
     bool IsText() const { return node.Kind == JsonNode::Type::Text; }
 
@@ -72,6 +76,8 @@ public:
 
     /// The last member with this key in any letter case, or null.
     const JsonNode* Take(std::string_view key);
+    /// The members with this key in any letter case that come before `last`, a member that Take gave.
+    std::vector<const JsonNode*> Before(const JsonNode& last, std::string_view key) const;
     /// Under the strict rules, fails on the first member that was never taken.
     void CheckAllTaken() const;
 

@@ -60,7 +60,10 @@ TEST_F(ProgressDocumentTest, AnUnreadableTextIsANewGameButCanBeToldFromNoText) {
         EXPECT_TRUE(Read(text) == fresh) << text;
     for (const char* text :
          {"{", "[]", R"({"Gold":"lots"})", R"({"Gold":null})", R"({"Gold":2147483648})",
-          R"({"ArenaReadyAt":"2026-10-19T01:00:00Z"})", R"({"BlitzRestUntil":{"oru":"2026-10-19"}})"}) {
+          R"({"ArenaReadyAt":"2026-10-19T01:00:00Z"})", R"({"BlitzRestUntil":{"oru":"2026-10-19"}})",
+          R"({"Gold":5,"AbilityScrolls":[1,2,3,4,null]})", R"({"Gold":"x","gold":5,"Training":3})",
+          R"({"MissionsCleared":"x","TrialsCleared":12})", R"({"Fighters":[{"Id":"oru","Level":"x","level":5}]})",
+          R"({"TutorialSeen":[5],"tutorialSeen":[]})"}) {
         EXPECT_FALSE(PlayerProgress::TryParse(text, roster)) << text;
         EXPECT_TRUE(PlayerProgress::Parse(text, roster) == fresh) << text;
     }
@@ -124,6 +127,7 @@ TEST_F(ProgressDocumentTest, RepairsADamagedDocumentToTheSoundOne) {
          R"({"SidesCleared":["1a"],"Campaigns":{"anvil":{"SidesCleared":["2b"]}}})"},
         {R"({"DailyClaimed":["",null,"raid",""],"TutorialSeen":[null,""],"ChestClaims":["","",null]})",
          R"({"DailyClaimed":["","raid"],"TutorialSeen":[""],"ChestClaims":[""]})"},
+        {R"({"Gold":4,"gold":5,"AbilityScrolls":[1,2,3,4,5]})", R"({"Gold":5,"AbilityScrolls":[1,2,3,4]})"},
         {R"({"Gold":-1,"Energy":5000,"RaidEnergy":51,"CampaignBoost":2,"LoginMonthClaims":40,"BlitzStreak":3})",
          R"({"Energy":999,"LoginMonthClaims":31,"BlitzStreak":3,"BlitzBest":3})"},
         {R"({"Fighters":null,"Pieces":null,"Run":{"Health":null},"Totals":{"raid":0},"DailyClaimed":[null]})", "{}"},
