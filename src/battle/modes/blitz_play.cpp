@@ -56,14 +56,22 @@ void PlayerProgress::StartBlitz(const Roster& roster, const Ids& squad, int pick
                            Blitz::SquadPower(roster, *this, squad), SaturatingAdd(BlitzStreak, 1));
     for (const std::string& id : squad)
         BlitzRestUntil[id] = now + Blitz::Rest;
-    BlitzSquad = squad;
+    BlitzSquad.emplace(squad.begin(), squad.end());
     BlitzOffers.clear();
+}
+
+PlayerProgress::Ids PlayerProgress::BlitzSquadIds() const {
+    Ids ids;
+    if (BlitzSquad)
+        for (const std::optional<std::string>& id : *BlitzSquad)
+            ids.push_back(id.value_or(""));
+    return ids;
 }
 
 int PlayerProgress::CompleteBlitz(const Roster& roster, bool won) {
     if (!BlitzSquad || !Rival)
         throw InvalidOperation("There is no Blitz fight to complete.");
-    const int squadPower = Blitz::SquadPower(roster, *this, *BlitzSquad);
+    const int squadPower = Blitz::SquadPower(roster, *this, BlitzSquadIds());
     if (!won) {
         ForfeitFightUnderway(*this);
         return 0;

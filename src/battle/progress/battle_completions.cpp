@@ -83,7 +83,7 @@ ActionResult Complete::BlitzBattle(const Request& request) {
     if (!progress.BlitzSquad || !progress.Rival)
         return {};
     ActionResult result{.Ok = true};
-    const bool won = Judge(request, *progress.BlitzSquad, Blitz::Enemies(content.Roster, *progress.Rival), result);
+    const bool won = Judge(request, progress.BlitzSquadIds(), Blitz::Enemies(content.Roster, *progress.Rival), result);
     result.Amount = progress.CompleteBlitz(content.Roster, won);
     return result;
 }

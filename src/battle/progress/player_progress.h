@@ -275,6 +275,8 @@ public:
     /// Abandons a fight under way, and with it the streak.
     bool FindBlitzRival(const Roster& roster, int seed, GameTime now);
     void StartBlitz(const Roster& roster, const Ids& squad, int pick, GameTime now);
+    /// The squad of the fight under way, empty when there is none.
+    Ids BlitzSquadIds() const;
     /// Gives the points won.
     int CompleteBlitz(const Roster& roster, bool won);
     int BlitzMilestonesWaiting() const;

@@ -126,8 +126,9 @@ struct ProgressDocument {
     int BlitzStreak = 0;
     int BlitzBest = 0;
     std::vector<BlitzRival> BlitzOffers;
-    std::optional<BlitzRival> Rival;                    ///< Of the fight under way.
-    std::optional<std::vector<std::string>> BlitzSquad; ///< Of the fight under way.
+    std::optional<BlitzRival> Rival; ///< Of the fight under way.
+    /// Of the fight under way. A null id is kept so, as the server keeps it; the rules see it as an empty one.
+    std::optional<std::vector<std::optional<std::string>>> BlitzSquad;
     OrderedMap<GameTime> BlitzRestUntil;
     std::optional<std::string> BlitzWeek;
     int BlitzWeekPoints = 0;

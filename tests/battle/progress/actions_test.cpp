@@ -67,9 +67,10 @@ const std::vector<Case> Cases = {
 
     {{"findBlitz"}, GIVEN(), UNLESS(p.MissionsCleared = 3), THEN(p.BlitzOffers.size() == 3)},
     {{.Kind = "startBlitz", .Number = 2, .Squad = Trio}, GIVEN(Step(p, {"findBlitz"})), UNLESS(a.Number = 3),
-     THEN(p.BlitzSquad == Trio && p.Rival)},
+     THEN(p.BlitzSquadIds() == Trio && p.Rival)},
     {{.Kind = "completeBlitz", .Squad = {{"nobody"}}},
-     GIVEN(p.Rival = {{"oru"}, 1}; p.BlitzSquad = TestContent().Roster.PlayerTeam), UNLESS(p.BlitzSquad.reset()),
+     GIVEN(p.Rival = {{"oru"}, 1}; const auto& team = TestContent().Roster.PlayerTeam;
+           p.BlitzSquad.emplace(team.begin(), team.end())), UNLESS(p.BlitzSquad.reset()),
      THEN(r.Amount == 10 && p.BlitzStreak == 1)},
     {{"claimBlitzMilestones"}, GIVEN(p.BlitzWeekPoints = 130), UNLESS(p.BlitzWeekPoints = 49),
      THEN(r.Daily->Gold == 2000 && r.Daily->SummonStones == 5)},

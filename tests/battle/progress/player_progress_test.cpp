@@ -49,7 +49,7 @@ TEST_F(PlayerProgressTest, APeriodADayAndAWeekEachResetTheirOwn) {
     progress.CountDaily("raid", 1);
     progress.ShopRefreshes = progress.EventRuns["a@b"].Tries = progress.ArenaAttacks = progress.BlitzStreak = 2;
     progress.BlitzWeekPoints = 130;
-    progress.BlitzSquad = team;
+    progress.BlitzSquad.emplace(team.begin(), team.end());
     progress.Rival.emplace();
 
     progress.Tick(now.AddHours(6));

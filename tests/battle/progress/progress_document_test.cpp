@@ -15,8 +15,11 @@ bool Holds(const JsonNode& whole, const JsonNode& part) {
     const auto number = [](const JsonNode& node) {
         return node.Kind == JsonNode::Type::Fraction ? node.Fraction : static_cast<double>(node.Integer);
     };
-    return whole.Key == part.Key && whole.Text == part.Text && number(whole) == number(part) &&
-           AllOf(part.Children, [&](const JsonNode& wanted) {
+    const auto kind = [](const JsonNode& node) {
+        return node.Kind == JsonNode::Type::Fraction ? JsonNode::Type::Integer : node.Kind;
+    };
+    return whole.Key == part.Key && kind(whole) == kind(part) && whole.Text == part.Text &&
+           number(whole) == number(part) && AllOf(part.Children, [&](const JsonNode& wanted) {
                return AnyOf(whole.Children, [&](const JsonNode& child) { return Holds(child, wanted); });
            });
 }
@@ -161,6 +164,8 @@ TEST_F(ProgressDocumentTest, RepairsADamagedDocumentToTheSoundOne) {
         {R"({"BlitzOffers":[{"Squad":["oru"]},{"Squad":["oru"]},{"Squad":["oru"]},{"Squad":["oru"]}],
              "BlitzSquad":["kaze"]})",
          "{}"},
+        {R"({"Rival":{"Squad":["kaze"],"Level":5},"BlitzSquad":[null]})",
+         R"({"Rival":{"Squad":["kaze"],"Level":5},"BlitzSquad":[null]})"},
         {R"({"SavedTeams":[null,["gone"],["vex","gone","vex","oru"]],"ArenaFight":{"Squad":[{"Id":"gone"}]}})",
          R"({"SavedTeams":[["vex","oru"]]})"},
         {R"({"ShopStock":[{"Id":"a","Item":3,"Amount":1,"Cost":1}]})", "{}"},
@@ -170,7 +175,8 @@ TEST_F(ProgressDocumentTest, RepairsADamagedDocumentToTheSoundOne) {
         PlayerProgress progress = Read(damaged);
         const std::string repaired = progress.ToJson();
         EXPECT_EQ(repaired, Read(sound).ToJson()) << damaged;
-        EXPECT_TRUE(Holds(JsonNode::Parse(repaired), JsonNode::Parse(sound))) << "too much was dropped: " << damaged;
+        EXPECT_TRUE(Holds(JsonNode::Parse(repaired), JsonNode::Parse(sound)))
+            << "too much was dropped or changed: " << damaged;
         progress.Sanitize(roster);
         EXPECT_EQ(progress.ToJson(), repaired) << "a second repair changed " << damaged;
     }

@@ -62,8 +62,8 @@ PlayerProgress VeteranPlayer(const GameContent& content) {
 }
 
 GameAction Fought(PlayerProgress& progress, const GameContent& content, GameAction completion) {
-    const auto ids = (completion.Kind == Actions::CompleteBlitz ? progress.BlitzSquad : completion.Squad)
-                         .value_or(PlayerProgress::Ids{});
+    const auto ids = completion.Kind == Actions::CompleteBlitz ? progress.BlitzSquadIds()
+                                                               : completion.Squad.value_or(PlayerProgress::Ids{});
     const auto squad = BattleReplay::Squad(content.Roster, progress, ids);
     const std::vector<CharacterDefinition> enemies = EnemiesUnderway(progress, content, completion);
     if (!squad || enemies.empty())
