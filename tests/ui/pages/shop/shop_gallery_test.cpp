@@ -52,6 +52,12 @@ void Silent(TestServer& server) {
         server.IgnoreNext("/api/store");
 }
 
+void Failing(TestServer& server) {
+    server.SignInDevice();
+    for (int attempt = 0; attempt < 4; ++attempt)
+        server.FailNext("/api/store", {500, "{}"});
+}
+
 const Gallery gallery = {
     {"shop-supplies", Shop},
     {"shop-supplies-used", Used},
@@ -69,6 +75,7 @@ const Gallery gallery = {
     {"shop-store-frames", Store, ShowFrames},
     {"shop-store-offline", Shop + "-shopTab store"},
     {"shop-store-waiting", OnlineStore, {}, Silent},
+    {"shop-store-unreachable", OnlineStore, {}, Failing},
     {"shop-store-checkout", OnlineStore, Checkout, Live},
     {"shop-store-bought", OnlineStore, Buy, Sandbox},
 };
