@@ -10,7 +10,6 @@
 #include "ui/shell/services/game_clock.h"
 #include "ui/shell/services/game_data.h"
 #include "ui/shell/services/launch_options.h"
-#include "ui/shell/services/server_link.h"
 #include "ui/shell/services/sound.h"
 
 namespace Quenvarrith::PaidStore {
@@ -159,7 +158,7 @@ void Draw(ElementRef list, const Ui::Action& refresh) {
         return;
     }
     if (!status && StoreFeed::Unanswered()) {
-        list->Add({Ui::Text(UiText::StoreError(ServerLink::NoAnswer), "t-muted store-wait"),
+        list->Add({Ui::Text(UiText::Unreachable, "t-muted store-wait"),
                    Ui::Row("store-retry", {Ui::Btn(UiText::TryAgain, "btn btn-primary", [refresh] {
                                StoreFeed::Fetch();
                                refresh();

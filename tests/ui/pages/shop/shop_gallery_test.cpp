@@ -58,6 +58,17 @@ void Failing(TestServer& server) {
         server.FailNext("/api/store", {500, "{}"});
 }
 
+void Refusing(TestServer& server) {
+    server.SignInDevice().Progress.TutorialStep = PlayerProgress::TutorialDone;
+    server.FailNext("/api/action", {400, "{}"});
+}
+
+void Unanswering(TestServer& server) {
+    server.SignInDevice().Progress.TutorialStep = PlayerProgress::TutorialDone;
+    for (int attempt = 0; attempt < 20; ++attempt)
+        server.FailNext("/api/action", {503});
+}
+
 const Gallery gallery = {
     {"shop-supplies", Shop},
     {"shop-supplies-used", Used},
@@ -74,6 +85,8 @@ const Gallery gallery = {
     {"shop-store-used", Used + "-testStore -shopTab store"},
     {"shop-store-frames", Store, ShowFrames},
     {"shop-store-offline", Shop + "-shopTab store"},
+    {"shop-unstocked", "-noTutorial -startScreen shop", {}, Refusing},
+    {"shop-stocking-unanswered", "-noTutorial -startScreen shop", {}, Unanswering, 16},
     {"shop-store-waiting", OnlineStore, {}, Silent},
     {"shop-store-unreachable", OnlineStore, {}, Failing},
     {"shop-store-checkout", OnlineStore, Checkout, Live},

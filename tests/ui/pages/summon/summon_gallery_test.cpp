@@ -40,6 +40,8 @@ const Gallery gallery = {
     {"summon-prize", Page, SummonOnce},
     {"summon-prize-top-rank", Page, SummonAtTopRank},
     {"summon-unanswered", "-startScreen summon", SummonOnce, NeverAnswer, 16},
+    {"summon-all-unanswered", "-startScreen summon", [](TestClient& client) { client.Tap(".summon-all"); }, NeverAnswer,
+     16},
     {"summon-all", Page, [](TestClient& client) { client.Tap(".summon-all"); }},
     {"summon-all-many", Page, SummonAllOwningEveryone},
 };

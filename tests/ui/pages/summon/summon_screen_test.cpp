@@ -109,5 +109,22 @@ TEST(SummonScreen, WithTheServerUnreachableTheRevealLetsGoAfterAWhileAndTheSummo
     EXPECT_EQ(client.Text(client.Find(".summon-screen")->Find("wallet-value")), "10\n");
 }
 
+TEST(SummonScreen, ASummonAllTheServerIsSlowToAnswerSaysSoUntilItDoes) {
+    TestServer server;
+    TestClient client(server.Options(Summoning), {.BeforeStart = [&] { WithStones(server, 30); }});
+    client.WaitFor("#tut-summon-go");
+    server.SetReachable(false);
+    client.Tap(".summon-all");
+    RunFor(10);
+    EXPECT_FALSE(client.Shows(UiText::SummonAllLate)) << "Not before it has waited long enough.";
+    RunFor(6);
+    EXPECT_TRUE(client.Shows(UiText::SummonAllLate));
+    EXPECT_FALSE(client.Find(".summon-all")->IsEnabled());
+
+    server.SetReachable(true);
+    EXPECT_TRUE(client.WaitFor(".summon-all-panel", 60));
+    EXPECT_FALSE(client.Shows(UiText::SummonAllLate));
+}
+
 } // namespace
 } // namespace Quenvarrith::Testing
