@@ -1,3 +1,4 @@
+#include "battle/support/json.h"
 #include "engine/platform/device.h"
 #include "support/client/frames.h"
 #include "support/client/test_client.h"
@@ -8,6 +9,8 @@
 #include "ui/shell/services/server_link.h"
 
 #include <gmock/gmock.h>
+
+#include <limits>
 
 namespace Quenvarrith::Testing {
 namespace {
@@ -107,6 +110,19 @@ TEST(SummonScreen, WithTheServerUnreachableTheRevealLetsGoAfterAWhileAndTheSummo
     EXPECT_EQ(account->Progress.SummonStones, 10);
     EXPECT_EQ(GameData::Progress().SummonStones, 10);
     EXPECT_EQ(client.Text(client.Find(".summon-screen")->Find("wallet-value")), "10\n");
+}
+
+TEST(SummonScreen, ALossFromTheServerIsShownWithItsOwnSign) {
+    TestServer server;
+    TestClient client(server.Options(Summoning), {.BeforeStart = [&] {
+                          WithStones(server, 20);
+                          ServerLink::Reply reply{.Ok = true, .Result = ActionResult{.Ok = true}};
+                          reply.Result->Summon = SummonResult{"kaze", std::numeric_limits<int>::min()};
+                          server.FailNext("/api/action", {200, Json::ToText(reply)});
+                      }});
+    client.Tap(client.WaitFor("#tut-summon-go"));
+    const ElementRef prize = client.WaitFor(".summon-open-scales", 30);
+    EXPECT_EQ(client.Text(prize), "-2,147,483,648 VELKOR SCALES\n");
 }
 
 TEST(SummonScreen, ASummonAllTheServerIsSlowToAnswerSaysSoUntilItDoes) {
