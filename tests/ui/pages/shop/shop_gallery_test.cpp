@@ -3,6 +3,8 @@
 #include "ui/kit/texts/ui_text.h"
 #include "ui/shell/services/game_data.h"
 
+#include <limits>
+
 namespace Quenvarrith::Testing {
 namespace {
 
@@ -69,6 +71,16 @@ void Unanswering(TestServer& server) {
         server.FailNext("/api/action", {503});
 }
 
+/// The longest name and the largest numbers that a server could send.
+void AtTheExtremes(TestServer& server) {
+    ServerAccount& account = server.SignInDevice();
+    account.Progress.TutorialStep = PlayerProgress::TutorialDone;
+    account.ChestCents = std::numeric_limits<int>::max();
+    account.Progress.Gold = std::numeric_limits<int>::max();
+    server.Content->Boosts.push_back(
+        {Store::RallyId, server.Now().AddHours(-1), server.Now().AddHours(23), std::string(5000, 'W')});
+}
+
 const Gallery gallery = {
     {"shop-supplies", Shop},
     {"shop-supplies-used", Used},
@@ -87,6 +99,8 @@ const Gallery gallery = {
     {"shop-store-offline", Shop + "-shopTab store"},
     {"shop-unstocked", "-noTutorial -startScreen shop", {}, Refusing},
     {"shop-stocking-unanswered", "-noTutorial -startScreen shop", {}, Unanswering, 16},
+    {"shop-extremes", "-noTutorial -startScreen shop", {}, AtTheExtremes},
+    {"shop-store-extremes", OnlineStore, {}, AtTheExtremes},
     {"shop-store-waiting", OnlineStore, {}, Silent},
     {"shop-store-unreachable", OnlineStore, {}, Failing},
     {"shop-store-checkout", OnlineStore, Checkout, Live},
