@@ -171,6 +171,10 @@ void TestServer::IgnoreNext(const std::string& path) {
     faults[path].push_back({{GatewayTimeout}, PastTheClientsPatience});
 }
 
+void TestServer::Heal(const std::string& path) {
+    faults.erase(path);
+}
+
 void TestServer::SetReachable(bool reachable) {
     if (reachable)
         listener->Start();

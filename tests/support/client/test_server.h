@@ -27,6 +27,8 @@ public:
     void FailNext(const std::string& path, ServerAnswer answer, double seconds = 0);
     /// Likewise, but it gets no answer before the client gives up.
     void IgnoreNext(const std::string& path);
+    /// Drops the faults that the path's next requests would still get.
+    void Heal(const std::string& path);
     /// While false, connections are refused.
     void SetReachable(bool reachable);
 

@@ -5,6 +5,7 @@
 #include "ui/kit/texts/ui_text.h"
 #include "ui/kit/ui.h"
 #include "ui/shell/services/game_data.h"
+#include "ui/shell/services/server_link.h"
 #include "ui/shell/services/sound.h"
 
 #include <cmath>
@@ -25,7 +26,7 @@ constexpr float CollectAt = 0.8f;
 constexpr float Beat = 0.15f;
 /// So that the tap that skips cannot also collect.
 constexpr float SkipGuard = 0.25f;
-constexpr float Patience = 15;
+constexpr float Patience = ServerLink::PatienceMs / 1000.0f;
 constexpr float Never = std::numeric_limits<float>::infinity();
 
 constexpr int PoseMs = 16;

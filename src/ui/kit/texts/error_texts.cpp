@@ -14,7 +14,6 @@
 namespace Quenvarrith::UiText {
 namespace {
 
-constexpr std::string_view Unreachable = "Couldn't reach the server. Check your connection and try again.";
 constexpr int EndlessMuteYear = 9000;
 constexpr int HoursPerDay = 24;
 

@@ -14,6 +14,8 @@ inline constexpr const char* Connecting = "CONNECTING...";
 inline constexpr const char* ConnectFailed = "CAN'T REACH THE SERVER";
 inline constexpr const char* ConnectFailedDetail =
     "Check your internet connection and try again. Your progress is kept safely on the server.";
+inline constexpr const char* TryAgain = "TRY AGAIN";
+inline constexpr const char* Unreachable = "Couldn't reach the server. Check your connection and try again.";
 inline constexpr const char* Outdated = "A NEW VERSION IS OUT";
 std::string OutdatedDetail();
 inline constexpr const char* ProgressNotSaved = "Your progress could not be saved on this device.";

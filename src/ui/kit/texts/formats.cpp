@@ -80,6 +80,10 @@ std::string Number(int value) {
     return text;
 }
 
+std::string Gain(int value) {
+    return value < 0 ? Number(value) : "+" + Number(value);
+}
+
 std::string Percent(float fraction) {
     return fmt::format("{}%", RoundToInt(fraction * 100));
 }

@@ -10,6 +10,8 @@ namespace Quenvarrith::UiText {
 
 /// "1,234"
 std::string Number(int value);
+/// "+1,200"; a loss, which a server may send, keeps its own sign.
+std::string Gain(int value);
 /// "12%"; a tie goes to the even number.
 std::string Percent(float fraction);
 /// "x9,999", "x10.5K"

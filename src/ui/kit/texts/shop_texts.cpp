@@ -28,6 +28,10 @@ std::string Amount(int count, std::string_view unit) {
     return fmt::format("{} {}{}", Number(count), unit, count == 1 ? "" : "S");
 }
 
+std::string Won(int count, std::string_view unit) {
+    return fmt::format("{} {}{}", Gain(count), unit, count == 1 ? "" : "S");
+}
+
 } // namespace
 
 std::string ShopIntro() {
@@ -194,7 +198,7 @@ std::string WhereToEarnStones() {
 }
 
 std::string SummonMaxed(int cores) {
-    return "MAX RANK: +" + Amount(cores, "EMBER CORE");
+    return "MAX RANK: " + Won(cores, "EMBER CORE");
 }
 
 std::string SummonAllCost(int summons) {
@@ -206,11 +210,11 @@ std::string SummonAllTitle(int summons) {
 }
 
 std::string SummonAllScales(int scales) {
-    return "+" + Amount(scales, "SCALE");
+    return Won(scales, "SCALE");
 }
 
 std::string SummonAllCores(int cores) {
-    return "+" + Amount(cores, "CORE");
+    return Won(cores, "CORE");
 }
 
 std::string SummonAllNote(int stones) {
@@ -224,7 +228,7 @@ std::string SummonAllMaxedTip() {
 }
 
 std::string ScalesWon(int scales) {
-    return fmt::format("+{} VELKOR SCALES", Number(scales));
+    return Gain(scales) + " VELKOR SCALES";
 }
 
 std::string ScalesOwned(int scales) {

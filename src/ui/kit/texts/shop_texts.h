@@ -18,6 +18,7 @@ inline constexpr const char* SoldOut = "SOLD OUT";
 inline constexpr const char* NotUnlocked = "Not yet unlocked";
 inline constexpr const char* EnergyFull = "ENERGY FULL";
 inline constexpr const char* Stocking = "Stocking the shelves...";
+inline constexpr const char* StockLate = "The server has not answered yet. The new stock will show as soon as it does.";
 std::string ShopIntro();
 std::string ShopTab(std::string_view tab);
 std::string ArenaShopIntro();
@@ -85,6 +86,8 @@ inline constexpr const char* SummonIntro =
 inline constexpr const char* SummonMaxedNote = "Already at the top rank, so no scales are needed.";
 inline constexpr const char* SummonLate =
     "The server has not answered yet. Your summon will be added as soon as it does.";
+inline constexpr const char* SummonAllLate =
+    "The server has not answered yet. Your summons will be added as soon as it does.";
 inline constexpr const char* Collect = "COLLECT";
 inline constexpr const char* TapToSkip = "TAP TO SKIP";
 std::string SummonCost();

@@ -162,12 +162,12 @@ private:
         change->SetEnabled(!NameLocked(*status));
         list->Add(Ui::El("setting setting-account",
                          {Heading(UiText::NameSetting, "t-h2 setting-name"),
-                          Ui::Plain(name.empty() ? UiText::NameNone : name, "t-body grow"), change}));
+                          Ui::Plain(name.empty() ? UiText::NameNone : name, "t-body grow setting-player"), change}));
         if (const std::optional<std::string> note = UiText::NameSettingNote(*status))
             list->Add(Note(*note));
         for (const ChatStatus::Blocked& blocked : status->BlockedPlayers)
             list->Add(Ui::El(
-                "setting", {Ui::Plain(UiText::BlockedPlayer(blocked.Name), "t-body grow"),
+                "setting", {Ui::Plain(UiText::BlockedPlayer(blocked.Name), "t-body grow setting-player"),
                             Small(UiText::Unblock, "", [key = blocked.Key] { ChatFeed::Unblock(key, [](bool) {}); })}));
     }
 

@@ -123,12 +123,12 @@ private:
 
     ElementRef Actions(const ChatMessage& message) {
         if (!reporting)
-            return Ui::Row(
-                "chat-actions",
-                {
-                    Ui::Btn(UiText::ChatReport, "btn btn-small btn-danger", [this] { OpenActions(openId, true); }),
-                    Ui::Btn(UiText::ChatBlock(message.Name), "btn btn-small", [this, message] { Block(message); }),
-                });
+            return Ui::Row("chat-actions", {
+                                               Ui::Btn(UiText::ChatReport, "btn btn-small btn-danger",
+                                                       [this] { OpenActions(openId, true); }),
+                                               Ui::Btn(UiText::ChatBlock(message.Name), "btn btn-small chat-block",
+                                                       [this, message] { Block(message); }),
+                                           });
         const ElementRef row = Ui::Row("chat-actions", {Ui::Text(UiText::ChatReportWhy, "t-muted chat-why")});
         for (const auto& [key, caption] : UiText::ReportReasons)
             row->Add(Ui::Btn(caption, "chip", [this, message, reason = key] { Report(message, reason); }));

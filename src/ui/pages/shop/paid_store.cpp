@@ -157,9 +157,19 @@ void Draw(ElementRef list, const Ui::Action& refresh) {
         list->Add(Ui::Text(UiText::StoreOffline, "t-muted store-wait"));
         return;
     }
+    if (!status && StoreFeed::Unanswered()) {
+        list->Add({Ui::Text(UiText::Unreachable, "t-muted store-wait"),
+                   Ui::Row("store-retry", {Ui::Btn(UiText::TryAgain, "btn btn-primary", [refresh] {
+                               StoreFeed::Fetch();
+                               refresh();
+                           })})});
+        return;
+    }
     if (!status) {
         list->Add(Ui::Text(UiText::Working, "t-muted store-wait"));
-        return StoreFeed::Fetch();
+        if (!StoreFeed::Asking())
+            StoreFeed::Fetch();
+        return;
     }
     Messages(list, *status);
     list->Add({RallyCard(*status, refresh), CoresCard(*status, refresh), Chest(*status, refresh)});

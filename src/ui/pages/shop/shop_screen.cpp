@@ -2,6 +2,7 @@
 
 #include "battle/modes/blitz.h"
 #include "engine/core/signal.h"
+#include "engine/core/time.h"
 #include "ui/kit/overlays/core_offer.h"
 #include "ui/kit/texts/ui_text.h"
 #include "ui/kit/ui.h"
@@ -11,6 +12,7 @@
 #include "ui/shell/services/client_state.h"
 #include "ui/shell/services/game_clock.h"
 #include "ui/shell/services/game_data.h"
+#include "ui/shell/services/server_link.h"
 #include "ui/shell/services/sound.h"
 #include "ui/shell/services/store_feed.h"
 
@@ -27,8 +29,18 @@ constexpr int WatchCheckoutMs = 4000;
 /// A new stock is on its way. Until it comes, the old stock may not be bought nor paid for again; it outlives a page,
 /// and ends with its request however that ends (`GameData::Awaiting`).
 bool restocking = false;
+/// When, in real time, the wait for new stock began.
+double restockSince = 0;
 
-const ClientState::Piece waiting(ClientState::Scope::Everything, [] { restocking = false; });
+const ClientState::Piece waiting(ClientState::Scope::Everything, [] {
+    restocking = false;
+    restockSince = 0;
+});
+
+/// A wait that began at `since` has lasted long enough to say so.
+bool Late(double since) {
+    return Time::Real() - since >= ServerLink::PatienceMs / 1000.0;
+}
 
 /// Tells the page shown when the wait begins or ends, which may have been drawn since the new stock was asked for.
 Signal<>& RestockingChanged() {
@@ -62,8 +74,8 @@ public:
             tabs,
             list,
         });
-        Refresh();
         StockIfEmpty();
+        Refresh();
         // A message left by the last page shows in this first drawing only.
         PaidStore::Note().reset();
         list->On(EventType::Attach, [this] {
@@ -82,22 +94,31 @@ public:
 private:
     void Tick() {
         const std::string now = PlayerProgress::Period(GameClock::Now());
+        lateNote->SetDisplayed(Waited());
         if (now == period)
             return Countdown();
         period = now;
-        Refresh();
+        // The new period's stock is asked for once the old one has gone, and before the shelves are drawn.
+        GameData::Tick();
         StockIfEmpty();
+        Refresh();
     }
 
+    /// Asks for a stock when there is none and none is on its way; the wait ends with the request, however it ends.
     void StockIfEmpty() {
-        if (StockEmpty())
-            GameData::StockShop(Later());
+        if (!StockEmpty() || stocking)
+            return;
+        GameData::StockShop(GameData::Awaiting(list->Guard([this](bool waiting) {
+            stocking = waiting;
+            stockingSince = Time::Real();
+            if (!waiting)
+                Refresh();
+        }),
+                                               {}));
     }
 
-    /// A completion that redraws this page if it is still there.
-    GameData::Decided Later() {
-        return list->Guard([this](bool) { Refresh(); });
-    }
+    /// The stock or a new one has been awaited for long.
+    bool Waited() const { return (stocking && Late(stockingSince)) || (restocking && Late(restockSince)); }
 
     void Refresh() {
         if (drawing)
@@ -177,8 +198,16 @@ private:
 
     void FillStock() {
         stock->Clear();
-        if (StockEmpty())
+        if (StockEmpty() && stocking)
             stock->Add(Ui::Text(UiText::Stocking, "t-muted"));
+        else if (StockEmpty())
+            stock->Add(Ui::Row("shop-unstocked", {Ui::Text(UiText::Unreachable, "t-muted grow"),
+                                                  Ui::Btn(UiText::TryAgain, "btn btn-small", [this] {
+                                                      StockIfEmpty();
+                                                      Refresh();
+                                                  })}));
+        lateNote->SetDisplayed(Waited());
+        stock->Add(lateNote);
         std::optional<std::string> group;
         ElementRef grid;
         for (const ShopOffer& offer : GameData::Progress().ShopStock) {
@@ -221,6 +250,7 @@ private:
     static std::function<void(bool)> Restocking() {
         return [](bool waiting) {
             restocking = waiting;
+            restockSince = Time::Real();
             RestockingChanged().Emit();
         };
     }
@@ -302,6 +332,9 @@ private:
     std::string_view tab;
     std::string period;
     bool drawing = false;
+    /// A stock for empty shelves is on its way, since `stockingSince` in real time.
+    bool stocking = false;
+    double stockingSince = 0;
     Subscription watching;
     ElementRef wallet = Ui::El("wallet");
     ElementRef tabs = Ui::Row("shop-tabs");
@@ -312,6 +345,7 @@ private:
     Kept<Element> refresh = Ui::Row("shop-refresh");
     Kept<Element> stock = Ui::El("shop-stock");
     Kept<Label> renewNote = Ui::Text("", "t-muted grow");
+    Kept<Label> lateNote = Ui::Text(UiText::StockLate, "t-muted shop-late");
 };
 
 } // namespace

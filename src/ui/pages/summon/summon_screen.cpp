@@ -7,6 +7,7 @@
 #include "ui/pages/summon/summon_all_window.h"
 #include "ui/shell/app/game_app.h"
 #include "ui/shell/services/game_data.h"
+#include "ui/shell/services/server_link.h"
 #include "ui/shell/services/sound.h"
 
 #include <cmath>
@@ -41,12 +42,13 @@ class SummonPage {
 public:
     SummonPage(ElementRef root, GameApp& app) : root(root) {
         Ui::Shine(summon);
+        late->SetDisplayed(false);
         Refresh();
         root->Add({
             Ui::El("top-bar", {Ui::Back([&app] { app.Back(); }), Ui::Text("SUMMON", "t-h1"),
                                Ui::El("wallet", {Ui::WalletItem("stones", stones)})}),
             Ui::Row("grow summon-body",
-                    {InfoPanel(), Ui::El("grow summon-main", {Stage(), Ui::Glowing(summon), summonAll})}),
+                    {InfoPanel(), Ui::El("grow summon-main", {Stage(), Ui::Glowing(summon), summonAll, late})}),
         });
     }
 
@@ -75,8 +77,11 @@ private:
     void SummonAll() {
         waiting = true;
         Refresh();
-        GameData::SummonAll(root->Guard([this](const std::optional<std::vector<SummonResult>>& results) {
+        const Task patience = root->After(ServerLink::PatienceMs, [this] { late->SetDisplayed(waiting); });
+        GameData::SummonAll(root->Guard([this, patience](const std::optional<std::vector<SummonResult>>& results) {
             waiting = false;
+            patience.Cancel();
+            late->SetDisplayed(false);
             Refresh();
             if (!results || results->empty() || !root->IsAttached())
                 return;
@@ -91,6 +96,8 @@ private:
     ButtonRef summon =
         Ui::Named(Ui::Btn(UiText::SummonCost(), "btn btn-primary btn-big", [this] { SummonOnce(); }), "tut-summon-go");
     ButtonRef summonAll = Ui::Btn(UiText::SummonAllCost(0), "btn btn-big summon-all", [this] { SummonAll(); });
+    /// Said when a summon-all has waited long for its answer.
+    LabelRef late = Ui::Text(UiText::SummonAllLate, "t-muted summon-late");
     /// For the answer to a summon-all.
     bool waiting = false;
 };

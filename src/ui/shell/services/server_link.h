@@ -16,6 +16,8 @@ namespace Quenvarrith::ServerLink {
 
 inline constexpr std::string_view TokenKey = "account-token";
 inline constexpr double RetrySeconds = 4;
+/// How long a player waits for an answer before being told that it is late.
+inline constexpr int PatienceMs = 15'000;
 
 // Error words of our own, beside the server's.
 inline constexpr std::string_view NeedsWelcome = "welcome";

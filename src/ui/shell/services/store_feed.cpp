@@ -23,6 +23,8 @@ GameTime checkoutSince;
 Purchase purchase;
 bool fetchInFlight = false;
 bool fetchWaiting = false;
+/// The last status request brought none, and no status is known.
+bool unanswered = false;
 
 const ClientState::Piece store(
     ClientState::Scope::Account,
@@ -33,6 +35,7 @@ const ClientState::Piece store(
         purchase = {};
         fetchInFlight = false;
         fetchWaiting = false;
+        unanswered = false;
     },
     [] { Changed().Emit(); });
 
@@ -55,6 +58,7 @@ void Take(State state, const Asked& asked) {
     if (state.Boosts)
         GameData::SetBoosts(*state.Boosts);
     status = std::move(state);
+    unanswered = false;
     Changed().Emit();
 }
 
@@ -121,11 +125,25 @@ void Fetch() {
         if (!asked.ByThisAccount())
             return;
         fetchInFlight = false;
-        if (std::optional<State> state = ServerLink::Read<State>(text))
+        std::optional<State> state = ServerLink::Read<State>(text);
+        if (state)
             Take(std::move(*state), asked);
         if (std::exchange(fetchWaiting, false))
-            Fetch();
+            return Fetch();
+        // Told, or a page waiting for the first status would wait for good.
+        if (!state && !status) {
+            unanswered = true;
+            Changed().Emit();
+        }
     });
+}
+
+bool Asking() {
+    return fetchInFlight;
+}
+
+bool Unanswered() {
+    return unanswered && !fetchInFlight;
 }
 
 void Buy(std::string product, bool showName, ServerLink::ErrorCallback done) {

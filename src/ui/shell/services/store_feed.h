@@ -80,6 +80,10 @@ GameTime RallyUntil();
 
 /// Asks for the status; while an answer is awaited, asks once more after it.
 void Fetch();
+/// A status request is under way.
+bool Asking();
+/// No status is known and the last request for one failed.
+bool Unanswered();
 /// `done` receives `CheckoutOpened`, an error word, or an empty word when the sale is complete.
 void Buy(std::string product, bool showName, std::function<void(const std::string& word)> done);
 /// `done` receives an error word, which is empty on success.

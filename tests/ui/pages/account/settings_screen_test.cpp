@@ -101,6 +101,15 @@ const Gallery gallery = {
          server.Accounts.front().Chat.NameChangeIn = 5;
      }},
     {"settings-no-email-login", Page, {}, NoEmailLogin},
+    {"settings-extremes",
+     Page,
+     {},
+     [](TestServer& server) {
+         WithEmail(server);
+         ChatStatus& chat = server.Accounts.front().Chat;
+         chat.Name = std::string(5000, 'W');
+         chat.BlockedPlayers = {{"k1", std::string(5000, 'M')}};
+     }},
     {"settings-delete-failed", Page, Tapping({"DELETE ACCOUNT", "DELETE FOREVER"}),
      [](TestServer& server) {
          WithEmail(server);

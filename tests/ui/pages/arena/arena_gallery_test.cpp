@@ -5,6 +5,8 @@
 #include "ui/shell/services/game_clock.h"
 #include "ui/shell/services/game_data.h"
 
+#include <limits>
+
 namespace Quenvarrith::Testing {
 namespace {
 
@@ -64,6 +66,26 @@ void AmongPlayers(TestServer& server) {
     server.FailNext("/api/arena/ranks", {200, Json::ToText(table)});
 }
 
+/// The largest numbers and longest names that a server could send.
+void AtTheExtremes(TestServer& server) {
+    ArenaReady(server);
+    constexpr int most = std::numeric_limits<int>::max();
+    const auto at = [](int rank, std::string name, bool computer) {
+        ArenaFeed::Card card = Rival(1, std::move(name), computer);
+        card.Rank = rank;
+        return card;
+    };
+    const std::string name(5000, 'W');
+    ArenaFeed::State state{.Ok = true, .Rank = most, .Players = most, .Now = server.Now().Ticks};
+    state.Opponents = {at(most, name, false), at(most - 1, "Kestrel", true)};
+    state.Log = {{"Kestrel", true, most, server.Now().AddMinutes(-3).Ticks}};
+    state.Progress = server.Accounts.back().Progress.ToJson();
+    server.FailNext("/api/arena", {200, Json::ToText(state)});
+    ArenaFeed::Rankings table{.Rank = most, .Players = most};
+    table.Rows = {at(most - 1, name, false), {.Rank = most, .Name = "You", .Power = most, .You = true}};
+    server.FailNext("/api/arena/ranks", {200, Json::ToText(table)});
+}
+
 const Gallery gallery = {
     {"arena", Page},
     {"arena-new-player", "-noTutorial -startScreen arena"},
@@ -80,6 +102,8 @@ const Gallery gallery = {
     {"arena-online-ranks", "-startScreen arena -arenaRanks", {}, ArenaReady},
     {"arena-online-players", "-startScreen arena", {}, AmongPlayers},
     {"arena-online-players-ranks", "-startScreen arena -arenaRanks", {}, AmongPlayers},
+    {"arena-online-extremes", "-startScreen arena", {}, AtTheExtremes},
+    {"arena-online-ranks-extremes", "-startScreen arena -arenaRanks", {}, AtTheExtremes},
     {"arena-online-unanswered", "-startScreen arena", {}, NoArenaAnswer},
     {"arena-online-ranks-unanswered", "-startScreen arena -arenaRanks", {}, NoRankingsAnswer},
 };

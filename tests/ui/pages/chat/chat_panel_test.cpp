@@ -57,6 +57,22 @@ void ChooseAName(TestClient& client) {
     client.WaitFor(UiText::NameError("invalid"));
 }
 
+/// The longest name and title that a server could send, for the player and for another writer.
+void AtTheExtremes(TestServer& server) {
+    ServerAccount& account = server.SignInDevice();
+    account.Email = "a@b.c";
+    account.Chat.MinLevel = 1;
+    account.Chat.Name = std::string(5000, 'W');
+    server.Say(std::string(5000, 'M'), "hello");
+    server.ChatMessages.back().Title = std::string(5000, 'T');
+}
+
+void OpenChat(TestClient& client) {
+    client.WaitFor("TAP TO CHAT");
+    client.Tap("#tut-chat");
+    client.Tap("GOT IT");
+}
+
 const Gallery gallery = {
     {"chat-rules", SampleChat},
     {"chat-actions", SampleChat, Tapping({".chat-message"})},
@@ -66,6 +82,14 @@ const Gallery gallery = {
     {"chat-name-refused", "-noTutorial -noUpdateNotes -startScreen home", ChooseAName, RefusesTheName},
     {"chat-ticker-quiet", "-noTutorial -noUpdateNotes -startScreen home", WaitForChat, QuietChatFarIntoTheGame},
     {"chat-muted", SampleChat + "muted", Tapping({})},
+    {"chat-extremes", "-noTutorial -noUpdateNotes -startScreen home", OpenChat, AtTheExtremes},
+    {"chat-actions-extremes", "-noTutorial -noUpdateNotes -startScreen home",
+     [](TestClient& client) {
+         OpenChat(client);
+         client.Tap(".chat-message");
+     },
+     AtTheExtremes},
+    {"chat-ticker-extremes", "-noTutorial -noUpdateNotes -startScreen home", WaitForChat, AtTheExtremes},
     {"chat-level", SampleChat + "level", Tapping({})},
 };
 

@@ -57,6 +57,7 @@ const Gallery gallery = {
     {"fighter-ready", Page(), With(ReadyForAnything)},
     {"fighter-maxed", Page(), With(Maxed)},
     {"fighter-unlockable", Page("-character gorran")},
+    {"fighter-longest-texts", Page("-character zyra")},
     {"fighter-locked", Page("-character ashen")},
     {"fighter-broad-tavik", Owning("tavik")},
     {"fighter-broad-dorrun", Owning("dorrun")},

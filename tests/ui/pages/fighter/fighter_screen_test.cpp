@@ -1,5 +1,6 @@
 #include "battle/growth/costs.h"
 #include "engine/core/strings.h"
+#include "engine/platform/screen.h"
 #include "engine/toolkit/computed_style.h"
 #include "engine/toolkit/label.h"
 #include "support/client/audit.h"
@@ -11,6 +12,7 @@
 #include "ui/shell/services/game_data.h"
 #include "view/fighters/turntable.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace Quenvarrith::Testing {
@@ -45,27 +47,34 @@ TEST(FighterScreen, AtTheTopEveryBarIsFullAndSaysSo) {
 }
 
 TEST(FighterScreen, EveryRuleShowsWholeInItsColumnAtEverySize) {
-    const struct {
-        const char* Fighter;
-        std::size_t Texts; ///< Traits, the team's place in the circle, and the team's own rule.
-    } cases[] = {{"gorran", 3}, {"kaze", 3}, {"ashen", 3}, {"brask", 3}, {"tavra", 2}};
+    // The shapes of the battle plates' checks; a fighter's texts differ in length, so every fighter is drawn.
+    const Screen::Metrics shapes[] = {{.Width = 1280, .Height = 720},  {.Width = 2400, .Height = 1080},
+                                      {.Width = 1024, .Height = 768},  {.Width = 1560, .Height = 720},
+                                      {.Width = 2340, .Height = 1080}, {.Width = 800, .Height = 600}};
     for (const bool phone : {false, true}) {
-        for (const auto& [id, texts] : cases) {
-            SCOPED_TRACE(std::string(id) + (phone ? " on a phone" : ""));
-            TestClient client(Page("-character " + std::string(id)), {.Phone = phone});
-            client.Settle();
-            const ElementRef column = client.Find(".hero-right");
-            const std::vector<ElementRef> rules =
-                column->FindAll([](const Element& e) { return e.HasClass("hero-traits") || e.HasClass("hero-rule"); });
-            EXPECT_EQ(rules.size(), texts);
-            for (const ElementRef& rule : rules) {
-                EXPECT_TRUE(IsSeenWhole(rule) && !rule->As<Label>()->IsCutOff()) << client.Text(rule);
-                EXPECT_TRUE(LiesWithin(rule, column)) << client.Text(rule);
+        TestClient client(Page(), {.Phone = phone});
+        for (const Screen::Metrics& shape : shapes) {
+            Screen::Report(shape);
+            for (const CharacterDefinition* fighter : GameData::AllFighters()) {
+                SCOPED_TRACE(
+                    fmt::format("{} at {}x{}{}", fighter->Id, shape.Width, shape.Height, phone ? " on a phone" : ""));
+                client.App().ShowCharacter(*fighter);
+                client.Settle();
+                const ElementRef column = client.Find(".hero-right");
+                const std::vector<ElementRef> rules = column->FindAll(
+                    [](const Element& e) { return e.HasClass("hero-traits") || e.HasClass("hero-rule"); });
+                // Traits and the team's place in the circle; most teams have a rule of their own too.
+                EXPECT_GE(rules.size(), 2u);
+                for (const ElementRef& rule : rules) {
+                    EXPECT_TRUE(IsSeenWhole(rule) && !rule->As<Label>()->IsCutOff()) << client.Text(rule);
+                    EXPECT_TRUE(LiesWithin(rule, column)) << client.Text(rule);
+                }
+                const ElementRef rank = client.Find(".hero-rank");
+                EXPECT_TRUE(IsSeenWhole(rank) && LiesWithin(rank, column));
+                for (const ElementRef& button : column->FindAll("btn"))
+                    EXPECT_TRUE(LiesWithin(button, column)) << client.Text(button);
+                EXPECT_GE(rank->WorldBounds().Y, rules.back()->WorldBounds().Bottom());
             }
-            const ElementRef rank = client.Find(".hero-rank");
-            EXPECT_TRUE(IsSeenWhole(rank) && LiesWithin(rank, column));
-            EXPECT_TRUE(LiesWithin(column->Children().back(), column)) << "The main button";
-            EXPECT_GE(rank->WorldBounds().Y, rules.back()->WorldBounds().Bottom());
         }
     }
 }

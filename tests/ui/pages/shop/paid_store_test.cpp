@@ -180,6 +180,53 @@ TEST(PaidStore, AGrantedTitleIsListedOnceOwnedAndCanBeWorn) {
     EXPECT_TRUE(CosmeticCard(client, Store::Find("title-stormcaller")->Name)) << "Owned and sold.";
 }
 
+TEST(PaidStore, AStatusThatCannotBeHadIsSaidAndAskedForAgain) {
+    const struct {
+        const char* Name;
+        std::function<void(TestServer&)> Fault;
+    } cases[] = {
+        {"500",
+         [](TestServer& s) {
+             s.FailNext("/api/store", {500, "{}"});
+         }},
+        {"401",
+         [](TestServer& s) {
+             s.FailNext("/api/store", {401, "{}"});
+         }},
+        {"404",
+         [](TestServer& s) {
+             s.FailNext("/api/store", {404, "not here"});
+         }},
+        {"redirect",
+         [](TestServer& s) {
+             s.FailNext("/api/store", {302, ""});
+         }},
+        {"garbage",
+         [](TestServer& s) {
+             s.FailNext("/api/store", {200, "<html>}{"});
+         }},
+        {"no answer", [](TestServer& s) { s.IgnoreNext("/api/store"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TestServer server;
+        TestClient client(server.Options("-noTutorial -startScreen shop -shopTab store"), {.BeforeStart = [&] {
+                              server.SignInDevice();
+                              // However many times the page asks on its way in.
+                              for (int i = 0; i < 4; ++i)
+                                  c.Fault(server);
+                          }});
+        const std::string unreachable = UiText::StoreError("offline");
+        ASSERT_TRUE(RunUntil([&] { return client.Shows(unreachable); }, 90)) << client.Text();
+        EXPECT_FALSE(client.Shows(UiText::Working));
+
+        server.Heal("/api/store");
+        client.Tap(UiText::TryAgain);
+        EXPECT_TRUE(client.WaitFor(".store-chest"));
+        EXPECT_FALSE(client.Shows(unreachable));
+    }
+}
+
 TEST(PaidStore, OfflineItAsksForAConnection) {
     TestClient client("-offline -noTutorial -startScreen shop -shopTab store");
     EXPECT_TRUE(client.Shows(UiText::StoreOffline));

@@ -3,6 +3,8 @@
 #include "ui/kit/texts/ui_text.h"
 #include "ui/shell/services/game_data.h"
 
+#include <limits>
+
 namespace Quenvarrith::Testing {
 namespace {
 
@@ -52,6 +54,33 @@ void Silent(TestServer& server) {
         server.IgnoreNext("/api/store");
 }
 
+void Failing(TestServer& server) {
+    server.SignInDevice();
+    for (int attempt = 0; attempt < 4; ++attempt)
+        server.FailNext("/api/store", {500, "{}"});
+}
+
+void Refusing(TestServer& server) {
+    server.SignInDevice().Progress.TutorialStep = PlayerProgress::TutorialDone;
+    server.FailNext("/api/action", {400, "{}"});
+}
+
+void Unanswering(TestServer& server) {
+    server.SignInDevice().Progress.TutorialStep = PlayerProgress::TutorialDone;
+    for (int attempt = 0; attempt < 20; ++attempt)
+        server.FailNext("/api/action", {503});
+}
+
+/// The longest name and the largest numbers that a server could send.
+void AtTheExtremes(TestServer& server) {
+    ServerAccount& account = server.SignInDevice();
+    account.Progress.TutorialStep = PlayerProgress::TutorialDone;
+    account.ChestCents = std::numeric_limits<int>::max();
+    account.Progress.Gold = std::numeric_limits<int>::max();
+    server.Content->Boosts.push_back(
+        {Store::RallyId, server.Now().AddHours(-1), server.Now().AddHours(23), std::string(5000, 'W')});
+}
+
 const Gallery gallery = {
     {"shop-supplies", Shop},
     {"shop-supplies-used", Used},
@@ -68,7 +97,12 @@ const Gallery gallery = {
     {"shop-store-used", Used + "-testStore -shopTab store"},
     {"shop-store-frames", Store, ShowFrames},
     {"shop-store-offline", Shop + "-shopTab store"},
+    {"shop-unstocked", "-noTutorial -startScreen shop", {}, Refusing},
+    {"shop-stocking-unanswered", "-noTutorial -startScreen shop", {}, Unanswering, 16},
+    {"shop-extremes", "-noTutorial -startScreen shop", {}, AtTheExtremes},
+    {"shop-store-extremes", OnlineStore, {}, AtTheExtremes},
     {"shop-store-waiting", OnlineStore, {}, Silent},
+    {"shop-store-unreachable", OnlineStore, {}, Failing},
     {"shop-store-checkout", OnlineStore, Checkout, Live},
     {"shop-store-bought", OnlineStore, Buy, Sandbox},
 };

@@ -3,6 +3,7 @@
 #include "support/client/test_server.h"
 #include "ui/kit/texts/ui_text.h"
 #include "ui/shell/services/game_data.h"
+#include "ui/shell/services/server_link.h"
 
 #include <gmock/gmock.h>
 
@@ -262,6 +263,66 @@ TEST(ShopScreen, ARestockEndedAfterThePageIsDrawnAgainOpensTheShelvesOfThePageSh
         EXPECT_TRUE(RunUntil([&] { return shelves.HeldButtons().front()->IsEnabled(); }, 60))
             << "The stock stays frozen.";
         EXPECT_TRUE(client.Find(".shop-stock")->Find("shop-card")->Find("btn")->IsEnabled());
+    }
+}
+
+TEST(ShopScreen, ShelvesLeftEmptyByTheServerSaySoAndAskAgain) {
+    const struct {
+        const char* Name;
+        ServerAnswer Answer;
+    } cases[] = {{"refused", {400, "{}"}}, {"empty", {200, R"({"ok":true})"}}, {"garbage", {200, "}{"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TestServer server;
+        TestClient client(server.Options("-noTutorial -startScreen shop"), {.BeforeStart = [&] {
+                              Fill(server.SignInDevice().Progress, server.Content->Roster);
+                              server.FailNext("/api/action", c.Answer);
+                          }});
+        ASSERT_TRUE(RunUntil([&] { return client.Shows(UiText::Unreachable); }, 30)) << client.Text();
+        EXPECT_FALSE(client.Shows(UiText::Stocking));
+        EXPECT_FALSE(client.Find(".shop-refresh")->Find("btn")->IsEnabled()) << "Nothing to replace.";
+
+        client.Tap(UiText::TryAgain);
+        EXPECT_TRUE(client.WaitFor(".shop-group"));
+        EXPECT_FALSE(client.Shows(UiText::Unreachable));
+    }
+}
+
+TEST(ShopScreen, AStockTheServerIsSlowToGiveSaysSoUntilItComes) {
+    const struct {
+        const char* Name;
+        bool Empty; ///< Else a new stock replaces the old.
+    } cases[] = {{"first stock", true}, {"new stock", false}};
+    // More than the send queue's tries in the time waited.
+    const auto failing = [](TestServer& server) {
+        for (int i = 0; i < 10; ++i)
+            server.FailNext("/api/action", {500, "{}"});
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TestServer server;
+        TestClient client(server.Options("-noTutorial -startScreen shop"), {.BeforeStart = [&] {
+                              Fill(server.SignInDevice().Progress, server.Content->Roster);
+                              if (c.Empty)
+                                  failing(server);
+                          }});
+        if (!c.Empty) {
+            client.WaitFor(".shop-group");
+            failing(server);
+            TapFirstButton(client, ".shop-refresh");
+        }
+        RunFor(10);
+        EXPECT_FALSE(client.Shows(UiText::StockLate)) << "Not before it has waited long enough.";
+        EXPECT_EQ(client.Shows(UiText::Stocking), c.Empty);
+        RunFor(6);
+        EXPECT_TRUE(client.Shows(UiText::StockLate)) << client.Text();
+        EXPECT_FALSE(client.Shows(UiText::Unreachable)) << "It is still asked for.";
+
+        server.Heal("/api/action");
+        ASSERT_TRUE(RunUntil([&] { return !ServerLink::Busy(); }, 60));
+        RunFor(1);
+        EXPECT_FALSE(client.Shows(UiText::StockLate));
+        EXPECT_TRUE(client.Find(".shop-refresh")->Find("btn")->IsEnabled());
     }
 }
 

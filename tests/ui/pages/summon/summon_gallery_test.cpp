@@ -1,6 +1,10 @@
+#include "battle/support/json.h"
 #include "support/client/gallery.h"
 #include "support/client/test_server.h"
 #include "ui/shell/services/game_data.h"
+#include "ui/shell/services/server_link.h"
+
+#include <limits>
 
 namespace Quenvarrith::Testing {
 namespace {
@@ -33,6 +37,14 @@ void NeverAnswer(TestServer& server) {
         server.FailNext("/api/action", {503});
 }
 
+/// A server that answers a summon with the most that it could take away.
+void AtTheExtremes(TestServer& server) {
+    server.SignInDevice().Progress.SummonStones = 20;
+    ServerLink::Reply reply{.Ok = true, .Result = ActionResult{.Ok = true}};
+    reply.Result->Summon = SummonResult{"kaze", std::numeric_limits<int>::min()};
+    server.FailNext("/api/action", {200, Json::ToText(reply)});
+}
+
 const Gallery gallery = {
     {"summon", Page},
     {"summon-new-player", "-startScreen summon"},
@@ -40,6 +52,9 @@ const Gallery gallery = {
     {"summon-prize", Page, SummonOnce},
     {"summon-prize-top-rank", Page, SummonAtTopRank},
     {"summon-unanswered", "-startScreen summon", SummonOnce, NeverAnswer, 16},
+    {"summon-all-unanswered", "-startScreen summon", [](TestClient& client) { client.Tap(".summon-all"); }, NeverAnswer,
+     16},
+    {"summon-extremes", "-startScreen summon", SummonOnce, AtTheExtremes},
     {"summon-all", Page, [](TestClient& client) { client.Tap(".summon-all"); }},
     {"summon-all-many", Page, SummonAllOwningEveryone},
 };

@@ -1,3 +1,4 @@
+#include "battle/support/json.h"
 #include "engine/platform/device.h"
 #include "support/client/frames.h"
 #include "support/client/test_client.h"
@@ -8,6 +9,8 @@
 #include "ui/shell/services/server_link.h"
 
 #include <gmock/gmock.h>
+
+#include <limits>
 
 namespace Quenvarrith::Testing {
 namespace {
@@ -107,6 +110,36 @@ TEST(SummonScreen, WithTheServerUnreachableTheRevealLetsGoAfterAWhileAndTheSummo
     EXPECT_EQ(account->Progress.SummonStones, 10);
     EXPECT_EQ(GameData::Progress().SummonStones, 10);
     EXPECT_EQ(client.Text(client.Find(".summon-screen")->Find("wallet-value")), "10\n");
+}
+
+TEST(SummonScreen, ALossFromTheServerIsShownWithItsOwnSign) {
+    TestServer server;
+    TestClient client(server.Options(Summoning), {.BeforeStart = [&] {
+                          WithStones(server, 20);
+                          ServerLink::Reply reply{.Ok = true, .Result = ActionResult{.Ok = true}};
+                          reply.Result->Summon = SummonResult{"kaze", std::numeric_limits<int>::min()};
+                          server.FailNext("/api/action", {200, Json::ToText(reply)});
+                      }});
+    client.Tap(client.WaitFor("#tut-summon-go"));
+    const ElementRef prize = client.WaitFor(".summon-open-scales", 30);
+    EXPECT_EQ(client.Text(prize), "-2,147,483,648 VELKOR SCALES\n");
+}
+
+TEST(SummonScreen, ASummonAllTheServerIsSlowToAnswerSaysSoUntilItDoes) {
+    TestServer server;
+    TestClient client(server.Options(Summoning), {.BeforeStart = [&] { WithStones(server, 30); }});
+    client.WaitFor("#tut-summon-go");
+    server.SetReachable(false);
+    client.Tap(".summon-all");
+    RunFor(10);
+    EXPECT_FALSE(client.Shows(UiText::SummonAllLate)) << "Not before it has waited long enough.";
+    RunFor(6);
+    EXPECT_TRUE(client.Shows(UiText::SummonAllLate));
+    EXPECT_FALSE(client.Find(".summon-all")->IsEnabled());
+
+    server.SetReachable(true);
+    EXPECT_TRUE(client.WaitFor(".summon-all-panel", 60));
+    EXPECT_FALSE(client.Shows(UiText::SummonAllLate));
 }
 
 } // namespace
