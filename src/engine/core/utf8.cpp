@@ -31,4 +31,13 @@ int Count(std::string_view text) {
     return count;
 }
 
+std::string Shortened(std::string_view text, int characters) {
+    std::string_view rest = text;
+    for (int i = 0; i < characters && !rest.empty(); ++i)
+        TakeFirst(rest);
+    if (rest.empty())
+        return std::string(text);
+    return std::string(text.substr(0, text.size() - rest.size())) + "…";
+}
+
 } // namespace Quenvarrith::Utf8

@@ -5,6 +5,7 @@
 #include "battle/modes/practice.h"
 #include "battle/progress/player_progress.h"
 #include "battle/support/numeric.h"
+#include "engine/core/utf8.h"
 #include "ui/kit/texts/campaign_texts.h"
 #include "ui/kit/texts/event_texts.h"
 #include "ui/kit/texts/fighter_texts.h"
@@ -88,9 +89,12 @@ std::string ArenaLastPayout(int medals, int rank) {
 }
 
 std::string ArenaLogLine(std::string_view attacker, bool won, int rank, TimeSpan ago) {
+    // A chosen name is far shorter; a longer one from a server would fill the log with one line.
+    constexpr int LongestLogName = 20;
+    const std::string name = Utf8::Shortened(attacker, LongestLogName);
     if (won)
-        return fmt::format("{} beat your defense. You dropped to rank {}.  ({})", attacker, Number(rank), Ago(ago));
-    return fmt::format("{} attacked your defense and lost.  ({})", attacker, Ago(ago));
+        return fmt::format("{} beat your defense. You dropped to rank {}.  ({})", name, Number(rank), Ago(ago));
+    return fmt::format("{} attacked your defense and lost.  ({})", name, Ago(ago));
 }
 
 std::string RaidIntro() {
