@@ -7,7 +7,7 @@ build=${1:-build/release}
 seed=${2:-20261229}
 cd "$build/tests" # where ctest runs them
 
-programs=(battle_tests engine_tests client_tests)
+programs=(battle_tests engine_tests client_tests site_tests)
 pids=()
 for program in "${programs[@]}"; do
     "../$program" --gtest_shuffle --gtest_random_seed="$seed" > "../$program-whole.log" 2>&1 &

@@ -233,6 +233,32 @@ const scenarios = {
     assert.ok(!game.console.some((line) => line.startsWith('page error')), game.console.join('\n'));
   },
 
+  // A battle whose model the server does not have costs nothing: the mission's start is never sent, and the energy
+  // shown after RETREAT is what it was before FIGHT.
+  async RetreatBeforeABattleCostsNothing({ server, browser }) {
+    const context = await browser.newContext(Desk);
+    await context.route(/\/files\/[0-9a-f]+\.glb$/, (route) => route.fulfill({ status: 404, body: '' }));
+    const game = new Game(await context.newPage());
+    await game.open(`${server.address}/?${Quiet}`);
+    for (const step of ['#tut-campaign', '#tut-campaign-go']) await game.tap(step);
+    await game.waitFor(/^0 of \d+ battles cleared$/);
+    const levels = async () => (await game.text()).split('\n').filter((line) => /^\d+\/\d+$/.test(line));
+    const before = await levels();
+    assert.ok(before.length > 0, 'No energy shown');
+    for (const step of ['#tut-launch', '#tut-story', '#tut-fight']) await game.tap(step);
+    await game.waitFor('This battle cannot start, as its files are not available.', 60);
+    assert.ok(await game.shows('Nothing has been spent yet, so leaving now costs nothing.'));
+    await game.screenshot(shotFolder, 'battle-unavailable-costs-nothing');
+    await game.tap('RETREAT');
+    await game.waitFor(/^0 of \d+ battles cleared$/);
+    await game.page.waitForTimeout(2000);
+    assert.deepEqual(await levels(), before);
+    const started = server.received.filter((request) => request.body.includes('startMission'));
+    assert.equal(started.length, 0, 'A battle that never began was started on the server');
+    assert.ok(!(await game.find('.battle-hud')), 'The battle began without its models');
+    assert.ok(!game.console.some((line) => line.startsWith('page error')), game.console.join('\n'));
+  },
+
   // A fighter's page opened before the fighter's model has come keeps the figure's place empty, and the figure steps
   // into it when the model comes, without the page being opened again.
   async FigureStepsIn({ server, browser }) {

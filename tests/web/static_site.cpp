@@ -4,6 +4,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
 #include <regex>
 #include <stdexcept>
@@ -70,19 +71,59 @@ std::string TagOf(const std::string& bytes) {
     return "\"" + std::to_string(std::hash<std::string>{}(bytes)) + "\"";
 }
 
+/// The bytes as they are. The HTTP library compresses a body set whole on its own, on top of what the site has
+/// zipped; a body that is provided is left alone. The files are never dropped, so the bytes outlive the answer.
+void Send(httplib::Response& response, const std::string& bytes, const std::string& type) {
+    if (bytes.empty())
+        return response.set_content(bytes, type);
+    response.set_content_provider(bytes.size(), type,
+                                  [&bytes](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                                      return sink.write(bytes.data() + offset, length);
+                                  });
+}
+
 } // namespace
 
 const StaticSite::File* StaticSite::Load(const std::string& path) {
-    if (path.find("..") != path.npos || path.find('\\') != path.npos)
-        return nullptr;
     const std::lock_guard lock(mutex);
     if (const auto found = files.find(path); found != files.end())
         return &found->second;
-    const std::optional<std::string> body = Files::Read(folder / path);
-    if (!body || !std::filesystem::is_regular_file(folder / path))
+    const std::optional<std::filesystem::path> place = Resolve(path);
+    if (!place)
+        return nullptr;
+    const std::optional<std::string> body = Files::Read(*place);
+    if (!body)
         return nullptr;
     File file{.Body = *body, .Zipped = KindOf(path).Compressed ? Gzip(*body) : "", .Tag = TagOf(*body)};
     return &files.emplace(path, std::move(file)).first->second;
+}
+
+std::optional<std::filesystem::path> StaticSite::Resolve(const std::string& path) const {
+    // Each part a plain name: no root, no empty part from a doubled slash, no step up or in place.
+    if (path.empty() || path.find_first_of(std::string_view("\\\0", 2)) != path.npos)
+        return std::nullopt;
+    for (std::size_t start = 0; start <= path.size();) {
+        const std::size_t end = std::min(path.find('/', start), path.size());
+        const std::string_view part = std::string_view(path).substr(start, end - start);
+        if (part.empty() || part == "." || part == "..")
+            return std::nullopt;
+        start = end + 1;
+    }
+    // Links are followed, and wherever they lead must still be inside the folder.
+    std::error_code error;
+    const std::filesystem::path root = std::filesystem::canonical(folder, error);
+    if (error)
+        return std::nullopt;
+    const std::filesystem::path place = std::filesystem::canonical(root / path, error);
+    if (error)
+        return std::nullopt;
+    const auto [inRoot, inPlace] = std::mismatch(root.begin(), root.end(), place.begin(), place.end());
+    if (inRoot != root.end() || inPlace == place.end())
+        return std::nullopt;
+    // Before any read, so that a device or a pipe is never opened.
+    if (!std::filesystem::is_regular_file(place, error))
+        return std::nullopt;
+    return place;
 }
 
 void StaticSite::Serve(const httplib::Request& request, httplib::Response& response) {
@@ -102,9 +143,9 @@ void StaticSite::Serve(const httplib::Request& request, httplib::Response& respo
     if (!file->Zipped.empty() && request.get_header_value("Accept-Encoding").find("gzip") != std::string::npos) {
         response.set_header("Content-Encoding", "gzip");
         response.set_header("Vary", "Accept-Encoding");
-        response.set_content(file->Zipped, type);
+        Send(response, file->Zipped, type);
     } else {
-        response.set_content(file->Body, type);
+        Send(response, file->Body, type);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 
 namespace Quenvarrith::Testing {
@@ -26,6 +27,8 @@ private:
 
     /// Null for a path that leads nowhere or out of the folder.
     const File* Load(const std::string& path);
+    /// A regular file inside the folder, once links are followed; none for anything else.
+    std::optional<std::filesystem::path> Resolve(const std::string& path) const;
 
     std::filesystem::path folder;
     std::mutex mutex;

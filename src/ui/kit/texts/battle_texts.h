@@ -19,6 +19,8 @@ inline constexpr const char* FilesGone = "This battle cannot start, as its files
 inline constexpr const char* Retreat = "RETREAT";
 inline constexpr const char* RetreatWarning = "Leaving now counts as a loss. Nothing is won, and whatever it cost to "
                                               "start (energy, a challenge try, a Blitz streak) is not given back.";
+/// While a battle waits for its files, before its start has cost anything.
+inline constexpr const char* NothingSpentYet = "Nothing has been spent yet, so leaving now costs nothing.";
 inline constexpr const char* KeepFighting = "KEEP FIGHTING";
 inline constexpr const char* AutoLabel = "AUTO";
 inline constexpr const char* EnemiesRemaining = "ENEMIES REMAINING";

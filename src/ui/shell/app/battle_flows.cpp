@@ -61,33 +61,43 @@ void GameApp::OpenBattle(BattleSetup setup) {
         battle = std::make_unique<BattleView>(root, std::move(setup));
         return;
     }
-    root->Add(FilesWaiting(files, std::move(setup)));
+    // Whatever the start costs has been paid by now, so the way back leaves as a retreat would, and says so.
+    const auto held = std::make_shared<BattleSetup>(std::move(setup));
+    const Action exit = held->OnExit;
+    root->Add(FilesWaiting(
+        files, [this, held] { battle = std::make_unique<BattleView>(root, std::move(*held)); }, exit,
+        UiText::RetreatWarning));
 }
 
-ElementRef GameApp::FilesWaiting(const std::vector<std::string>& files, BattleSetup setup) {
-    // The way back leaves as a retreat would, and says what that costs, as the pause card does.
-    const auto held = std::make_shared<std::optional<BattleSetup>>(std::move(setup));
-    const auto retreat = [held] {
-        if (!*held)
-            return;
-        const std::function<void()> exit = (*held)->OnExit;
-        held->reset();
-        exit();
+void GameApp::StartWhenHere(const BattleSetup& preview, Action start, Action back) {
+    const std::vector<std::string> files = BattleFiles(preview);
+    if (Resources::Here(files))
+        return start();
+    Show(nullptr);
+    if (!outdated)
+        root->Add(FilesWaiting(files, std::move(start), std::move(back), UiText::NothingSpentYet));
+}
+
+ElementRef GameApp::FilesWaiting(const std::vector<std::string>& files, Action go, Action back, const char* leaving) {
+    // Whichever comes first of the files and the way back is the only one to run.
+    const auto pending = std::make_shared<bool>(true);
+    const auto retreat = [pending, back = std::move(back)] {
+        if (std::exchange(*pending, false))
+            back();
     };
     const LabelRef heading = Ui::Plain(UiText::WaitingForFiles, "files-waiting-text");
     const LabelRef reason = Ui::Plain(UiText::FilesHeldUp, "files-waiting-note");
-    const ElementRef waiting =
-        Ui::El("files-waiting", {heading, reason, Ui::Plain(UiText::RetreatWarning, "files-waiting-note"),
-                                 Ui::Btn(UiText::Retreat, "btn", retreat)});
+    const ElementRef waiting = Ui::El("files-waiting", {heading, reason, Ui::Plain(leaving, "files-waiting-note"),
+                                                        Ui::Btn(UiText::Retreat, "btn", retreat)});
     TellWhyWaiting(heading, reason, files);
     waiting->Every(FileCheckMs, [heading, reason, files] { TellWhyWaiting(heading, reason, files); });
-    waiting->Own(Resources::Arrived().Connect([this, waiting, files, held](std::string_view) {
+    waiting->Own(Resources::Arrived().Connect([waiting, files, pending, go = std::move(go)](std::string_view) {
         // Several files may come in one frame, and the element goes only at its end.
-        if (!waiting || !*held || !Resources::Here(files))
+        if (!waiting || !*pending || !Resources::Here(files))
             return;
+        *pending = false;
         waiting->Remove();
-        battle = std::make_unique<BattleView>(root, std::move(**held));
-        held->reset();
+        go();
     }));
     return waiting;
 }
@@ -115,9 +125,6 @@ std::vector<int> GameApp::Moves() const {
 
 void GameApp::StartBattle(int mission, const Lineup& team) {
     lastMission = mission;
-    if (!GameData::StartMission(mission))
-        return ShowCampaign();
-
     const Campaign& campaign = GameData::Campaign();
     const auto tellEnding = std::make_shared<bool>(false);
     const auto finish = [this, &campaign, mission, tellEnding, squad = IdsOf(team)](bool won) {
@@ -134,12 +141,19 @@ void GameApp::StartBattle(int mission, const Lineup& team) {
         else
             ShowCampaign();
     };
-    OpenBattle({Grown(team), campaign.Enemies(mission), MissionPlace(campaign.Tier(mission)), {}, false, finish, exit});
+    const BattleSetup setup{
+        Grown(team), campaign.Enemies(mission), MissionPlace(campaign.Tier(mission)), {}, false, finish, exit};
+    const auto start = [this, mission, setup] {
+        if (!GameData::StartMission(mission))
+            return ShowCampaign();
+        OpenBattle(setup);
+    };
+    StartWhenHere(setup, start, [this] { ShowCampaign(); });
 }
 
 void GameApp::StartRaidBattle(const Lineup& team) {
     const PlayerProgress& progress = GameData::Progress();
-    if (team.empty() || !GameData::StartRaidFight())
+    if (team.empty())
         return ShowRaidMap(progress.Run.Raid);
 
     const int raid = progress.Run.Raid;
@@ -155,9 +169,18 @@ void GameApp::StartRaidBattle(const Lineup& team) {
         else
             ShowRaids();
     };
-    OpenCommittedBattle({Grown(team), GameData::Raids().Enemies(raid, progress.RaidLane(), stage),
-                         RaidPlace(raid, stage), progress.RaidCarried(squad)},
-                        complete, next);
+    const BattleSetup setup{Grown(team), GameData::Raids().Enemies(raid, progress.RaidLane(), stage),
+                            RaidPlace(raid, stage)};
+    const auto start = [this, squad, setup, complete, next] {
+        const PlayerProgress& progress = GameData::Progress();
+        if (!GameData::StartRaidFight())
+            return ShowRaidMap(progress.Run.Raid);
+        // What the squad carries from the raid's last battle, as the start leaves it.
+        BattleSetup started = setup;
+        started.Starting = progress.RaidCarried(squad);
+        OpenCommittedBattle(std::move(started), complete, next);
+    };
+    StartWhenHere(setup, start, [this] { ShowRaidMap(GameData::Progress().Run.Raid); });
 }
 
 void GameApp::StartArenaBattle(const Lineup& team) {
@@ -178,46 +201,65 @@ void GameApp::StartArenaBattle(const Lineup& team) {
 }
 
 void GameApp::StartChallengeBattle(const DailyChallenge& challenge, int tier, const Lineup& team) {
-    if (!GameData::StartChallenge(challenge, tier))
-        return ShowChallengeTiers(challenge);
-
     const auto complete = [this, &challenge, tier, squad = IdsOf(team)](bool won) {
         if (OpensNextTier(won, GameData::Progress().ChallengeCleared(challenge.Id), tier, challenge.TierCount()))
             lastTier = tier + 1;
         return BattleResult::Bundle(GameData::CompleteChallenge(won, squad, Moves()), UiText::ChallengeNote(won));
     };
-    OpenCommittedBattle({Grown(team), GameData::Challenges().Enemies(challenge, tier), MissionPlace(challenge.Place)},
-                        complete, [this, &challenge] { ShowChallengeTiers(challenge); });
+    const auto next = [this, &challenge] { ShowChallengeTiers(challenge); };
+    const BattleSetup setup{Grown(team), GameData::Challenges().Enemies(challenge, tier),
+                            MissionPlace(challenge.Place)};
+    const auto start = [this, &challenge, tier, setup, complete, next] {
+        if (!GameData::StartChallenge(challenge, tier))
+            return ShowChallengeTiers(challenge);
+        OpenCommittedBattle(setup, complete, next);
+    };
+    StartWhenHere(setup, start, next);
 }
 
 void GameApp::StartEventBattle(int tier, const Lineup& team) {
     const GameEvent* event = ShownEventWith(tier);
-    if (!event || !GameData::StartEvent(event->Id, tier))
+    if (!event)
         return ShowEvent();
 
-    const auto complete = [this, run = GameData::EventRun(event->Id), tier, squad = IdsOf(team)](bool won) {
-        if (OpensNextTier(won, GameData::Progress().EventCleared(run), tier, run.Event->TierCount()))
-            lastEventTier = tier + 1;
-        const EventResult paid = GameData::CompleteEvent(won, squad, Moves());
-        return BattleResult::Event(paid, GameData::Roster().Find(run.Featured()), UiText::EventNote(won, paid), true);
+    const BattleSetup setup{Grown(team), GameData::Events().Enemies(*event, tier), MissionPlace(event->Place)};
+    const auto start = [this, event, tier, setup, squad = IdsOf(team)] {
+        if (!GameData::StartEvent(event->Id, tier))
+            return ShowEvent();
+        const auto complete = [this, run = GameData::EventRun(event->Id), tier, squad](bool won) {
+            if (OpensNextTier(won, GameData::Progress().EventCleared(run), tier, run.Event->TierCount()))
+                lastEventTier = tier + 1;
+            const EventResult paid = GameData::CompleteEvent(won, squad, Moves());
+            return BattleResult::Event(paid, GameData::Roster().Find(run.Featured()), UiText::EventNote(won, paid),
+                                       true);
+        };
+        OpenCommittedBattle(setup, complete, [this] { ShowEvent(); });
     };
-    OpenCommittedBattle({Grown(team), GameData::Events().Enemies(*event, tier), MissionPlace(event->Place)}, complete,
-                        [this] { ShowEvent(); });
+    StartWhenHere(setup, start, [this] { ShowEvent(); });
 }
 
 void GameApp::StartBlitzBattle(const Lineup& team) {
-    if (team.empty() || !GameData::StartBlitz(IdsOf(team), BlitzScreen::Pick()))
+    if (team.empty())
         return ShowBlitz();
-
-    const PlayerProgress& progress = GameData::Progress();
-    const auto complete = [this](bool won) {
-        const int points = GameData::CompleteBlitz(won, Moves());
-        return BattleResult(UiText::BlitzNote(won, GameData::Progress().BlitzStreak))
-            .Add("blitz", points, UiText::PrizeBlitz);
+    // The rival that the start will bring, as the page shows it, for the files to wait for.
+    const std::optional<BlitzRival> rival = BlitzScreen::Preview(team);
+    BattleSetup setup{Grown(team),
+                      rival ? Blitz::Enemies(GameData::Roster(), *rival) : std::vector<CharacterDefinition>{},
+                      BlitzPlace(GameData::Progress().BlitzStreak)};
+    const auto start = [this, setup, squad = IdsOf(team)]() mutable {
+        if (!GameData::StartBlitz(squad, BlitzScreen::Pick()))
+            return ShowBlitz();
+        const PlayerProgress& progress = GameData::Progress();
+        const auto complete = [this](bool won) {
+            const int points = GameData::CompleteBlitz(won, Moves());
+            return BattleResult(UiText::BlitzNote(won, GameData::Progress().BlitzStreak))
+                .Add("blitz", points, UiText::PrizeBlitz);
+        };
+        setup.EnemyTeam = Blitz::Enemies(GameData::Roster(), *progress.Rival);
+        setup.Place = BlitzPlace(progress.BlitzStreak);
+        OpenCommittedBattle(std::move(setup), complete, [this] { ShowBlitz(); });
     };
-    OpenCommittedBattle(
-        {Grown(team), Blitz::Enemies(GameData::Roster(), *progress.Rival), BlitzPlace(progress.BlitzStreak)}, complete,
-        [this] { ShowBlitz(); });
+    StartWhenHere(setup, start, [this] { ShowBlitz(); });
 }
 
 void GameApp::StartPracticeBattle(const PracticeFight& fight, const Upgrades& upgrades, const Lineup& team) {

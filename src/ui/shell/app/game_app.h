@@ -170,8 +170,11 @@ private:
     const GameEvent* ShownEventWith(int tier) const;
     void PickSquad(Challenge challenge);
     void OpenBattle(BattleSetup setup);
-    /// Holds a battle until its files have come, with a way back.
-    ElementRef FilesWaiting(const std::vector<std::string>& files, BattleSetup setup);
+    /// Runs a mode's `start`, which costs what it costs, only once the files of `preview` are here: a battle that
+    /// never begins costs nothing, and leaving while it waits goes `back`.
+    void StartWhenHere(const BattleSetup& preview, Action start, Action back);
+    /// Waits for the files, with a way back that says what leaving costs; `go` runs once they are all here.
+    ElementRef FilesWaiting(const std::vector<std::string>& files, Action go, Action back, const char* leaving);
     /// For the modes in which leaving is a loss: `complete` runs exactly once, however the battle ends.
     void OpenCommittedBattle(BattleSetup setup, std::function<BattleResult(bool won)> complete, Action next);
     std::vector<int> Moves() const;

@@ -4,7 +4,10 @@
 #include "support/engine/captured_log.h"
 #include "support/engine/held_courier.h"
 #include "ui/kit/texts/ui_text.h"
+#include "ui/shell/app/game_app.h"
+#include "ui/shell/services/game_clock.h"
 #include "ui/shell/services/game_data.h"
+#include "ui/shell/services/lineup.h"
 
 #include <gmock/gmock.h>
 
@@ -134,6 +137,75 @@ TEST(BattleFlows, ABattleWaitsForItsModelsOrGoesBackAsARetreat) {
             EXPECT_FALSE(client.Find(".files-waiting"));
         }
     }
+}
+
+Lineup FirstFiveOwned(bool (*isFit)(const CharacterDefinition& fighter) = nullptr) {
+    Lineup owned = GameData::Owned();
+    std::erase_if(owned, [isFit](const CharacterDefinition* fighter) { return isFit && !isFit(*fighter); });
+    return FirstFive(owned);
+}
+
+/// Whatever a mode's start costs is paid only as its battle opens: leaving while its files have not come, or never
+/// will, leaves the progress as it was.
+TEST(BattleFlows, NothingIsSpentOnABattleBeforeItBegins) {
+    const struct {
+        const char* StartScreen;
+        const char* Page;
+        void (*Start)(GameApp& app);
+    } cases[] = {
+        {"campaign", ".campaign-screen",
+         [](GameApp& app) { app.StartBattle(GameData::Progress().MissionsCleared + 1, FirstFiveOwned()); }},
+        {"raidMap", ".raidmap-screen",
+         [](GameApp& app) { app.StartRaidBattle(FirstFiveOwned(GameData::StandsInRaid)); }},
+        {"challengeTiers", ".tier-tries",
+         [](GameApp& app) {
+             const DailyChallenge& challenge = *GameData::Challenges().OpenOn(PlayerProgress::Day(GameClock::Now()))[0];
+             app.StartChallengeBattle(challenge, 1, FirstFiveOwned());
+         }},
+        {"event", ".event-track", [](GameApp& app) { app.StartEventBattle(1, FirstFiveOwned()); }},
+        {"blitz", ".blitz",
+         [](GameApp& app) {
+             app.StartBlitzBattle(FirstFiveOwned([](const CharacterDefinition& fighter) {
+                 return GameData::Progress().BlitzRested(fighter.Id, GameClock::Now());
+             }));
+         }},
+    };
+    for (const auto& c : cases)
+        for (const bool gone : {true, false}) {
+            SCOPED_TRACE(std::string(c.StartScreen) + (gone ? ", a model gone" : ", the models coming"));
+            bool held = true;
+            const auto isModel = [](std::string_view place) {
+                return place.find("/Models/") != std::string_view::npos;
+            };
+            const HeldCourier courier({
+                .Coming = [&](std::string_view place) { return held && isModel(place); },
+                .Hurry = [](std::string_view) {},
+                .Stalled = [](std::string_view) { return false; },
+                .Gone = [&](std::string_view place) { return gone && isModel(place); },
+            });
+            TestClient client(std::string("-testProgress -noTutorial -startScreen ") + c.StartScreen);
+            client.WaitFor(c.Page);
+            const std::string before = GameData::Progress().ToJson();
+            c.Start(client.App());
+            client.WaitFor(".files-waiting");
+            EXPECT_TRUE(client.Shows(UiText::NothingSpentYet));
+            EXPECT_FALSE(client.Shows(UiText::RetreatWarning));
+            EXPECT_EQ(GameData::Progress().ToJson(), before) << "Spent while the battle waits.";
+            if (gone) {
+                client.WaitFor(UiText::BattleUnavailable);
+                client.Tap(UiText::Retreat);
+                client.WaitFor(c.Page);
+                EXPECT_EQ(GameData::Progress().ToJson(), before) << "A battle that never began cost something.";
+                held = false;
+                Resources::Arrive("Models/kaze.glb");
+                EXPECT_FALSE(client.App().InBattle()) << "A battle left behind never opens.";
+            } else {
+                held = false;
+                Resources::Arrive("Models/kaze.glb");
+                client.WaitFor(".battle-hud");
+                EXPECT_NE(GameData::Progress().ToJson(), before) << "The start is paid as the battle opens.";
+            }
+        }
 }
 
 } // namespace

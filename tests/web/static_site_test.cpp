@@ -1,0 +1,172 @@
+#include "static_site.h"
+
+#include "support/common/test_files.h"
+
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <zlib.h>
+
+#include <fstream>
+#include <thread>
+
+namespace Quenvarrith::Testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+void Write(const fs::path& path, const std::string& bytes) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string Gunzip(const std::string& zipped) {
+    z_stream stream{};
+    EXPECT_EQ(inflateInit2(&stream, 15 + 16), Z_OK);
+    std::string bytes(1 << 16, '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zipped.data()));
+    stream.avail_in = static_cast<uInt>(zipped.size());
+    stream.next_out = reinterpret_cast<Bytef*>(bytes.data());
+    stream.avail_out = static_cast<uInt>(bytes.size());
+    const int ended = inflate(&stream, Z_FINISH);
+    bytes.resize(stream.total_out);
+    inflateEnd(&stream);
+    return ended == Z_STREAM_END ? bytes : "not one gzip stream";
+}
+
+/// A site folder with a secret beside it, links that lead out, and the site served on loopback while it lives.
+class ServedSite {
+public:
+    ServedSite() : Site(place.Path() / "site"), Secret(place.Path() / "secret.txt"), site(Site) {
+        Write(Site / "index.html", "<html>page</html>");
+        Write(Site / "app.js", "console.log('app');");
+        Write(Site / "files/0123456789abcdef.png", "picture");
+        Write(Site / "two words.txt", "spaced");
+        Write(Secret, "SECRET");
+        // A neighbour whose name begins with the site's, which a check of the text's start would let through.
+        Write(place.Path() / "site-beside/secret.txt", "SECRET");
+        fs::create_symlink("app.js", Site / "alias.js");
+        fs::create_symlink(Secret, Site / "out.txt");
+        fs::create_symlink("../site-beside/secret.txt", Site / "beside.txt");
+        fs::create_directory_symlink(place.Path(), Site / "up");
+        fs::create_symlink("/dev/zero", Site / "zero.data");
+        mkfifo((Site / "pipe.txt").c_str(), 0600);
+
+        server.Get(".*", [this](const httplib::Request& in, httplib::Response& out) { site.Serve(in, out); });
+        port = server.bind_to_any_port("127.0.0.1");
+        thread = std::thread([this] { server.listen_after_bind(); });
+        while (!server.is_running())
+            std::this_thread::yield();
+    }
+    ~ServedSite() {
+        server.stop();
+        thread.join();
+    }
+
+    /// The path goes out exactly as written, as a hostile client would send it.
+    httplib::Result Get(const std::string& path, const std::string& encodings = "") {
+        httplib::Client client("127.0.0.1", port);
+        client.set_url_encode(false);
+        client.set_decompress(false);
+        client.set_read_timeout(5);
+        return client.Get(path,
+                          encodings.empty() ? httplib::Headers{} : httplib::Headers{{"Accept-Encoding", encodings}});
+    }
+
+private:
+    TemporaryFolder place;
+
+public:
+    const fs::path Site;
+    const fs::path Secret;
+
+private:
+    StaticSite site;
+    httplib::Server server;
+    int port = 0;
+    std::thread thread;
+};
+
+TEST(StaticSite, ServesOnlyRegularFilesInsideItsFolder) {
+    ServedSite served;
+    const std::string secret = served.Secret.string();
+    const struct {
+        std::string Path;
+        const char* Body;
+    } cases[] = {
+        {"/", "<html>page</html>"},
+        {"/index.html", "<html>page</html>"},
+        {"/files/0123456789abcdef.png", "picture"},
+        {"/two%20words.txt", "spaced"},
+        {"/alias.js", "console.log('app');"},
+        // Absolute, whole or encoded.
+        {"/" + secret, nullptr},
+        {"/%2F" + secret.substr(1), nullptr},
+        {"//etc/passwd", nullptr},
+        {"/%2Fetc%2Fhostname", nullptr},
+        {"//proc/self/environ", nullptr},
+        {"//dev/zero", nullptr},
+        // Doubled slashes and steps in place.
+        {"/files//0123456789abcdef.png", nullptr},
+        {"/./index.html", nullptr},
+        {"/files/%2E/0123456789abcdef.png", nullptr},
+        // A step up in every spelling.
+        {"/../secret.txt", nullptr},
+        {"/files/../../secret.txt", nullptr},
+        {"/%2e%2e/secret.txt", nullptr},
+        {"/.%2E/secret.txt", nullptr},
+        {"/%2E%2E%2Fsecret.txt", nullptr},
+        {"/files/..%2F..%2Fsecret.txt", nullptr},
+        {"/..%5Csecret.txt", nullptr},
+        {"/files%5C..%5C..%5Csecret.txt", nullptr},
+        {"/files/../index.html", nullptr},
+        // Links that lead out, to a device, and what is not a file.
+        {"/out.txt", nullptr},
+        {"/beside.txt", nullptr},
+        {"/up/secret.txt", nullptr},
+        {"/zero.data", nullptr},
+        {"/pipe.txt", nullptr},
+        {"/files", nullptr},
+        {"/files/", nullptr},
+        {"/missing.js", nullptr},
+        {"/index.html%00.png", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Path);
+        const httplib::Result answer = served.Get(c.Path);
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->status, c.Body ? 200 : 404);
+        if (c.Body)
+            EXPECT_EQ(answer->body, c.Body);
+        else
+            EXPECT_THAT(answer->body, testing::Not(testing::HasSubstr("SECRET")));
+    }
+}
+
+TEST(StaticSite, CompressesTextOnceAndTheRestNotAtAll) {
+    ServedSite served;
+    const struct {
+        const char* Path;
+        const char* Accepted;
+        const char* Encoding;
+        const char* Body;
+    } cases[] = {
+        {"/index.html", "gzip, deflate, br", "gzip", "<html>page</html>"},
+        {"/app.js", "gzip, br", "gzip", "console.log('app');"},
+        {"/app.js", "br", "", "console.log('app');"},
+        {"/app.js", "", "", "console.log('app');"},
+        {"/files/0123456789abcdef.png", "gzip, br", "", "picture"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Path) + " taking " + c.Accepted);
+        const httplib::Result answer = served.Get(c.Path, c.Accepted);
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->status, 200);
+        const bool zipped = *c.Encoding != '\0';
+        EXPECT_EQ(answer->get_header_value_count("Content-Encoding"), zipped ? 1U : 0U);
+        EXPECT_EQ(answer->get_header_value("Content-Encoding"), c.Encoding);
+        EXPECT_EQ(zipped ? Gunzip(answer->body) : answer->body, c.Body);
+    }
+}
+
+} // namespace
+} // namespace Quenvarrith::Testing
