@@ -90,7 +90,7 @@ std::string ArenaLastPayout(int medals, int rank) {
 
 std::string ArenaLogLine(std::string_view attacker, bool won, int rank, TimeSpan ago) {
     // A chosen name is far shorter; a longer one from a server would fill the log with one line.
-    constexpr int LongestLogName = 20;
+    constexpr int LongestLogName = 32;
     const std::string name = Utf8::Shortened(attacker, LongestLogName);
     if (won)
         return fmt::format("{} beat your defense. You dropped to rank {}.  ({})", name, Number(rank), Ago(ago));

@@ -91,7 +91,7 @@ TEST(GameTexts, Modes) {
         {BlitzWeekBar(1200, 0), "1,200: EVERY MILESTONE REACHED"},
         {ArenaLogLine("Vexa", false, 3, TimeSpan::FromMinutes(5)), "Vexa attacked your defense and lost.  (5m ago)"},
         {ArenaLogLine(std::string(5000, 'W'), true, 7, TimeSpan::FromMinutes(5)),
-         std::string(20, 'W') + "… beat your defense. You dropped to rank 7.  (5m ago)"},
+         std::string(32, 'W') + "… beat your defense. You dropped to rank 7.  (5m ago)"},
     });
     EXPECT_NE(ArenaPayoutTable().find("Rank 3: 230 medals\nRanks 4 to 5: 200 medals\n"), std::string::npos);
     EXPECT_TRUE(ArenaPayoutTable().ends_with("\nRank 101 and below: 45 medals"));
