@@ -116,7 +116,9 @@ Routine Connecting(ConnectCallback done) {
             if (response.Status != TokenRefused)
                 co_return FinishConnecting(response, done);
         }
+        // For good: one left in the file would be sent again at the next start.
         SettingsStore::Delete(TokenKey);
+        SettingsStore::Save();
     }
     done(std::nullopt, std::string(AccountRefused));
 }

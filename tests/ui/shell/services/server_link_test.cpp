@@ -96,7 +96,7 @@ TEST_F(ServerLinkTest, ARefusedTokenIsReplacedOnce) {
     server.FailNext("/api/sync", {401});
     server.FailNext("/api/sync", {401});
     EXPECT_EQ(std::get<1>(Connect()), "The server did not accept this device's account.");
-    EXPECT_FALSE(SettingsStore::Has("account-token"));
+    EXPECT_FALSE(StoredToken()) << "Dropped from the file too.";
     EXPECT_THAT(device.Log, testing::Not(HasSubstr("token-")));
 }
 
@@ -115,9 +115,10 @@ TEST_F(ServerLinkTest, ATokenThatNoHeaderCanCarryIsNeverKept) {
     // One kept from before goes as a refused one does, and the device starts over as a guest.
     for (const std::string& kept : {std::string("line\nbreak"), std::string("caf\xC3\xA9"), tooLong}) {
         SettingsStore::SetString("account-token", kept);
+        SettingsStore::Save();
         ServerLink::SetAccepting(false);
         EXPECT_EQ(std::get<1>(Connect()), "welcome") << kept.substr(0, 10);
-        EXPECT_FALSE(SettingsStore::Has("account-token"));
+        EXPECT_FALSE(StoredToken()) << "Dropped from the file too.";
     }
     EXPECT_TRUE(server.BodiesAt("/api/sync").empty());
     SettingsStore::SetString("account-token", std::string(4096, 't'));
