@@ -82,6 +82,13 @@ std::string GetString(std::string_view key, std::string_view fallback) {
     return FindString(key).value_or(std::string(fallback));
 }
 
+std::optional<std::string> FindJson(std::string_view key) {
+    const Document* value = Find(key);
+    if (!value)
+        return std::nullopt;
+    return value->dump(-1, ' ', false, Document::error_handler_t::replace);
+}
+
 void SetInt(std::string_view key, int value) {
     Current().Values[key] = value;
 }
