@@ -1,13 +1,12 @@
 #include "support/client/test_client.h"
 #include "support/client/test_server.h"
-#include "ui/shell/services/client_state.h"
+#include "support/common/test_process.h"
 #include "ui/shell/services/game_data.h"
 #include "ui/shell/services/server_link.h"
 
 #include <gmock/gmock.h>
 
 #include <fcntl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -29,15 +28,6 @@ public:
 private:
     int file;
 };
-
-/// So far in this test, which a child inherits.
-int Failures() {
-    const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
-    int failures = 0;
-    for (int part = 0; part < result.total_part_count(); ++part)
-        failures += result.GetTestPartResult(part).failed();
-    return failures;
-}
 
 struct Waiting {
     const char* Name;
@@ -96,38 +86,34 @@ const Waiting Kinds[] = {
      }},
 };
 
+constexpr const char* KindVariable = "QUITTING_KIND";
+constexpr const char* HeardVariable = "QUITTING_HEARD";
+
+/// One life of the program, which the test runs alone. Nothing but the application is destroyed before the statics,
+/// as in the program.
+void QuitWhile(const Waiting& kind) {
+    static const Heard* heard = new Heard(std::getenv(HeardVariable));
+    static TestServer* server = new TestServer;
+    static TestClient* client = new TestClient(server->Options("-noTutorial -startScreen shop"),
+                                               {.BeforeStart = [] { Stock(server->SignInDevice()); }});
+    kind.Start(*server, *client, *heard);
+    RunFor(1);
+    heard->Note("quit");
+    client->Quit();
+}
+
 TEST(Quitting, EndsCleanlyWhateverRequestWaitsAndCallsNothingBack) {
+    if (const char* kind = std::getenv(KindVariable))
+        return QuitWhile(Kinds[std::stoi(kind)]);
     const TemporaryFolder folder;
-    for (const Waiting& kind : Kinds) {
-        SCOPED_TRACE(kind.Name);
-        const std::filesystem::path heardPath = folder.Path() / kind.Name;
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            const int before = Failures();
-            try {
-                // Nothing here is destroyed before the statics, as in the program, but the application.
-                const Heard& heard = *new Heard(heardPath);
-                auto& server = *new TestServer;
-                auto& client = *new TestClient(server.Options("-noTutorial -startScreen shop"),
-                                               {.BeforeStart = [&server] { Stock(server.SignInDevice()); }});
-                kind.Start(server, client, heard);
-                RunFor(1);
-                heard.Note("quit");
-                client.Quit();
-            } catch (const std::exception& error) {
-                ADD_FAILURE() << error.what();
-            }
-            std::fflush(stdout);
-            std::exit(Failures() > before ? EXIT_FAILURE : EXIT_SUCCESS);
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS)
-            << (WIFSIGNALED(status) ? "signal " + std::to_string(WTERMSIG(status))
-                                    : "status " + std::to_string(WEXITSTATUS(status)));
-        const std::string heard = std::filesystem::exists(heardPath) ? ReadFile(heardPath) : "";
-        EXPECT_THAT(heard, testing::EndsWith("quit\n")) << "Nothing is called back after the quit.";
+    for (std::size_t number = 0; number < std::size(Kinds); ++number) {
+        SCOPED_TRACE(Kinds[number].Name);
+        const std::filesystem::path heard = folder.Path() / std::to_string(number);
+        const AloneRun run = RunAlone("Quitting.EndsCleanlyWhateverRequestWaitsAndCallsNothingBack",
+                                      {{KindVariable, std::to_string(number)}, {HeardVariable, heard.string()}});
+        EXPECT_TRUE(run.Passed()) << run.Ending();
+        EXPECT_EQ(std::filesystem::exists(heard) ? ReadFile(heard) : "", "quit\n")
+            << "Nothing is called back after the quit.";
     }
 }
 
