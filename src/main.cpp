@@ -3,12 +3,14 @@
 #include "engine/platform/device.h"
 #include "engine/platform/window.h"
 #include "ui/shell/app/game_app.h"
+#include "ui/shell/services/client_state.h"
 
 #include <cstdlib>
 #include <exception>
 
 int main(int argumentCount, char** arguments) {
     using namespace Quenvarrith;
+    int status = EXIT_SUCCESS;
     try {
         Device::Identify(Device::Detect(argumentCount, arguments));
         Window::Options window{.Title = "Quenvarrith"};
@@ -16,9 +18,10 @@ int main(int argumentCount, char** arguments) {
         Window::Open(window);
         GameApp app;
         Window::Run();
-        return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         Log::Error(error.what());
-        return EXIT_FAILURE;
+        status = EXIT_FAILURE;
     }
+    ClientState::End();
+    return status;
 }

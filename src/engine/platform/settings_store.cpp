@@ -12,6 +12,9 @@ namespace {
 
 using Document = nlohmann::json;
 
+/// Saving writes the tree recursively, so a file nested past this would crash every start.
+constexpr int MaxDepth = 64;
+
 struct Store {
     Document Values = Document::object();
     /// What is stored could not be read, and must be moved before anything is written over it.
@@ -25,7 +28,14 @@ Store Load() {
         const std::optional<std::string> text = Backend::ReadSettings();
         if (!text)
             return {};
-        Document values = Document::parse(*text, nullptr, false);
+        const auto bounded = [](int depth, Document::parse_event_t event, const Document&) {
+            const bool opens =
+                event == Document::parse_event_t::object_start || event == Document::parse_event_t::array_start;
+            if (opens && depth >= MaxDepth)
+                throw std::runtime_error("nested too deeply");
+            return true;
+        };
+        Document values = Document::parse(*text, bounded, false);
         if (!values.is_object())
             throw std::runtime_error("not a JSON object");
         return {.Values = std::move(values)};
@@ -70,6 +80,13 @@ std::optional<std::string> FindString(std::string_view key) {
 
 std::string GetString(std::string_view key, std::string_view fallback) {
     return FindString(key).value_or(std::string(fallback));
+}
+
+std::optional<std::string> FindJson(std::string_view key) {
+    const Document* value = Find(key);
+    if (!value)
+        return std::nullopt;
+    return value->dump(-1, ' ', false, Document::error_handler_t::replace);
 }
 
 void SetInt(std::string_view key, int value) {

@@ -12,6 +12,8 @@ bool Has(std::string_view key);
 int GetInt(std::string_view key, int fallback = 0);
 std::optional<std::string> FindString(std::string_view key);
 std::string GetString(std::string_view key, std::string_view fallback = {});
+/// The value of any type as JSON text, such as one of the wrong type that is kept for whoever can mend it.
+std::optional<std::string> FindJson(std::string_view key);
 
 void SetInt(std::string_view key, int value);
 void SetString(std::string_view key, std::string value);

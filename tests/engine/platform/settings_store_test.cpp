@@ -44,16 +44,32 @@ TEST_F(SettingsStoreTest, WhatIsSavedComesBackAndIsPrivate) {
     EXPECT_EQ(fs::status(settings.File().parent_path()).permissions(), fs::perms::owner_all);
 }
 
+std::string Nested(int depth) {
+    return "{\"progress\": \"kept\", \"x\": " + std::string(depth, '[') + std::string(depth, ']') + "}";
+}
+
 TEST_F(SettingsStoreTest, UnreadableFilesAreMovedAsideAndNeverOverwritten) {
     fs::create_directories(settings.File().parent_path());
-    for (const char* damaged : {"{\"progress\": \"cut sh", "[]"}) {
-        std::ofstream(settings.File()) << damaged;
+    // Saving writes the tree recursively, so a deep one would crash the first save.
+    const std::string damaged[] = {"{\"progress\": \"cut sh", "[]", Nested(200'000), Nested(64)};
+    for (const std::string& text : damaged) {
+        std::ofstream(settings.File()) << text;
         SettingsStore::Reload();
-        EXPECT_FALSE(SettingsStore::Has("progress"));
+        EXPECT_FALSE(SettingsStore::Has("progress")) << text.substr(0, 30);
         EXPECT_TRUE(SettingsStore::Save());
     }
-    EXPECT_EQ(Testing::ReadFile(settings.File().string() + ".unreadable"), "{\"progress\": \"cut sh");
-    EXPECT_EQ(Testing::ReadFile(settings.File().string() + ".unreadable-2"), "[]");
+    EXPECT_EQ(Testing::ReadFile(settings.File().string() + ".unreadable"), damaged[0]);
+    EXPECT_EQ(Testing::ReadFile(settings.File().string() + ".unreadable-2"), damaged[1]);
+    EXPECT_EQ(Testing::ReadFile(settings.File().string() + ".unreadable-3"), damaged[2]);
+    EXPECT_EQ(Testing::ReadFile(settings.File().string() + ".unreadable-4"), damaged[3]);
+    EXPECT_THAT(log.Text(), testing::HasSubstr("nested too deeply"));
+
+    std::ofstream(settings.File()) << Nested(63);
+    SettingsStore::Reload();
+    EXPECT_EQ(SettingsStore::GetString("progress"), "kept") << "The root and 63 lists are within bounds.";
+    EXPECT_TRUE(SettingsStore::Save());
+    SettingsStore::Reload();
+    EXPECT_EQ(SettingsStore::GetString("progress"), "kept");
 }
 
 TEST_F(SettingsStoreTest, AFailedWriteLeavesTheOldFileWhole) {

@@ -10,6 +10,7 @@
 #include "support/engine/test_input.h"
 #include "support/engine/test_window.h"
 #include "ui/kit/ui.h"
+#include "ui/shell/services/client_state.h"
 #include "ui/shell/services/game_data.h"
 
 #include <fmt/core.h>
@@ -89,6 +90,11 @@ TestClient::TestClient(std::string_view options, const ClientSetup& setup)
 }
 
 TestClient::~TestClient() = default;
+
+void TestClient::Quit() {
+    app.reset();
+    ClientState::End();
+}
 
 std::vector<ElementRef> TestClient::FindAll(std::string_view query) const {
     root->GetPanel()->Layout();

@@ -51,6 +51,10 @@ public:
 
     void Screenshot(const std::string& pngPath) const;
 
+    /// Ends as the program does when told to: the application goes, then what still waits. Only the process's exit
+    /// may follow.
+    void Quit();
+
     /// The resources asked for in vain so far.
     std::set<std::string> MissingResources;
 

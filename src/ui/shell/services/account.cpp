@@ -9,6 +9,8 @@ namespace Quenvarrith::ServerLink {
 namespace {
 
 constexpr int TokenRefused = 401;
+/// Front servers refuse longer headers with a status of their own, which would never let the token go.
+constexpr std::size_t MostTokenBytes = 4096;
 constexpr int ConnectAttempts = 2;
 
 // Why connecting failed, for the log, where the answer itself says nothing.
@@ -48,7 +50,7 @@ bool HasToken() {
 
 /// A token that no header can carry would never leave the device, and so could never be refused either.
 bool CanSign(const std::string& token) {
-    return Http::IsHeaderValue(token);
+    return token.size() <= MostTokenBytes && Http::IsHeaderValue(token);
 }
 
 void StoreToken(std::string token) {
@@ -114,7 +116,9 @@ Routine Connecting(ConnectCallback done) {
             if (response.Status != TokenRefused)
                 co_return FinishConnecting(response, done);
         }
+        // For good: one left in the file would be sent again at the next start.
         SettingsStore::Delete(TokenKey);
+        SettingsStore::Save();
     }
     done(std::nullopt, std::string(AccountRefused));
 }

@@ -24,6 +24,7 @@ std::vector<Joined>& Pieces() {
 }
 
 std::array<int, ScopeCount> eras{};
+bool ending = false;
 
 } // namespace
 
@@ -50,6 +51,18 @@ void Forget(Scope scope) {
 
 int Era(Scope scope) {
     return eras[static_cast<std::size_t>(scope)];
+}
+
+void End() {
+    ending = true;
+    const std::vector<Joined> pieces = Pieces();
+    for (const Joined& piece : pieces)
+        if (piece.GoesWith(Scope::Everything))
+            piece.Forget();
+}
+
+bool Ending() {
+    return ending;
 }
 
 } // namespace Quenvarrith::ClientState

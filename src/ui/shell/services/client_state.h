@@ -40,4 +40,10 @@ void Forget(Scope scope);
 /// How many times the scope has been forgotten, which tells an answer asked for before then from a current one.
 int Era(Scope scope);
 
+/// The program ends, once its application has gone: every piece drops what it holds, such as requests still waiting,
+/// before the statics that they would call back into are destroyed in no order of ours. Nobody is told.
+void End();
+/// From the end on, what is dropped calls nothing back.
+bool Ending();
+
 } // namespace Quenvarrith::ClientState

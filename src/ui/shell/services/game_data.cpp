@@ -69,12 +69,16 @@ PlayerProgress LoadProgress() {
     if (LaunchOptions::Has("testProgress"))
         return TestProgress::Make(Content());
     // Online the server's copy arrives on connecting.
-    const std::string text = ServerLink::Online() ? "" : SettingsStore::GetString(ProgressKey());
-    if (!text.empty()) {
-        if (std::optional<PlayerProgress> stored = PlayerProgress::TryParse(text, Roster()))
-            return std::move(*stored);
-        SetUnreadableSaveAside(text);
-    }
+    if (ServerLink::Online() || !SettingsStore::Has(ProgressKey()))
+        return PlayerProgress::NewGame(Roster());
+    // A value of another type is no save either, and is kept as its JSON.
+    const std::optional<std::string> text = SettingsStore::FindString(ProgressKey());
+    if (!text)
+        SetUnreadableSaveAside(SettingsStore::FindJson(ProgressKey()).value_or(""));
+    else if (std::optional<PlayerProgress> stored = PlayerProgress::TryParse(*text, Roster()))
+        return std::move(*stored);
+    else
+        SetUnreadableSaveAside(*text);
     return PlayerProgress::NewGame(Roster());
 }
 

@@ -2,6 +2,7 @@
 #include "ui/shell/services/game_data.h"
 
 #include "battle/progress/actions.h"
+#include "ui/shell/services/client_state.h"
 #include "ui/shell/services/server_link.h"
 
 namespace Quenvarrith::GameData {
@@ -12,7 +13,11 @@ class Pending {
 public:
     explicit Pending(std::function<void(bool)> waiting) : waiting(std::move(waiting)) { this->waiting(true); }
     Pending(const Pending&) = delete;
-    ~Pending() { End(); }
+    ~Pending() {
+        // The pages and signals that would hear it may be gone already.
+        if (!ClientState::Ending())
+            End();
+    }
 
     void End() {
         if (std::exchange(open, false))

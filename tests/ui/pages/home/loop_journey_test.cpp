@@ -6,13 +6,11 @@
 #include "support/client/test_client.h"
 #include "support/client/test_server.h"
 #include "support/common/test_files.h"
+#include "support/common/test_process.h"
 #include "ui/shell/services/game_data.h"
 #include "ui/shell/services/server_link.h"
 
 #include <gmock/gmock.h>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -160,34 +158,35 @@ void PlayTheLoop(TestClient& client) {
 }
 
 /// Points the device's store at a folder that outlives the client, before the game reads it.
-void StoreIn(const TemporaryFolder& home) {
-    setenv("XDG_DATA_HOME", home.Path().c_str(), 1);
+void StoreIn(const std::filesystem::path& home) {
+    setenv("XDG_DATA_HOME", home.c_str(), 1);
     SettingsStore::Reload();
 }
 
-/// Runs an earlier life of the game in a child process, whose memory is gone when it ends, and gives back what the
-/// session held at its end. Only what it stored outlives it.
-Holdings InAnEarlierProcess(const TemporaryFolder& home, const std::function<void()>& session) {
-    const std::filesystem::path out = home.Path() / "holdings";
-    if (fork() == 0) {
-        try {
-            session();
-            const Holdings held = Holdings::Now();
-            std::ofstream(out) << held.PlayerXp << ' ' << held.Gold << ' ' << held.Training << ' ' << held.SummonStones
-                               << ' ' << held.MissionsCleared << ' ' << held.KazeLevel << ' ' << held.Scales << ' '
-                               << held.DailyWaiting;
-        } catch (const std::exception& error) {
-            ADD_FAILURE() << error.what();
-        }
-        std::fflush(stdout);
-        std::_Exit(testing::Test::HasFailure() ? 1 : 0);
-    }
-    int status = 0;
-    wait(&status);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "The first session failed; see above.";
+constexpr const char* HomeVariable = "LOOP_JOURNEY_HOME";
+
+std::filesystem::path HoldingsIn(const std::filesystem::path& home) {
+    return home / "holdings";
+}
+
+/// The earlier life of the offline journey, which the test runs alone: only what it stored outlives it.
+void PlayAnEarlierSession(const std::filesystem::path& home) {
+    TestClient client(Options, {.BeforeStart = [&] { StoreIn(home); }});
+    PlayTheLoop(client);
+    const Holdings held = Holdings::Now();
+    std::ofstream(HoldingsIn(home)) << held.PlayerXp << ' ' << held.Gold << ' ' << held.Training << ' '
+                                    << held.SummonStones << ' ' << held.MissionsCleared << ' ' << held.KazeLevel << ' '
+                                    << held.Scales << ' ' << held.DailyWaiting;
+}
+
+/// Runs the earlier life in a process of its own, whose memory is gone when it ends, and gives back what the session
+/// held at its end.
+Holdings InAnEarlierProcess(const TemporaryFolder& home) {
+    const AloneRun run = RunAlone("LoopJourney.OfflineTheSessionIsThereAtTheNextStart", {{HomeVariable, home.Path()}});
+    EXPECT_TRUE(run.Passed()) << "The first session failed. " << run.Ending();
     Holdings held;
-    std::ifstream(out) >> held.PlayerXp >> held.Gold >> held.Training >> held.SummonStones >> held.MissionsCleared >>
-        held.KazeLevel >> held.Scales >> held.DailyWaiting;
+    std::ifstream(HoldingsIn(home.Path())) >> held.PlayerXp >> held.Gold >> held.Training >> held.SummonStones >>
+        held.MissionsCleared >> held.KazeLevel >> held.Scales >> held.DailyWaiting;
     return held;
 }
 
@@ -201,12 +200,11 @@ void ExpectTheHubShows(const TestClient& client, const Holdings& held) {
 }
 
 TEST(LoopJourney, OfflineTheSessionIsThereAtTheNextStart) {
+    if (const char* earlier = std::getenv(HomeVariable))
+        return PlayAnEarlierSession(earlier);
     const TemporaryFolder home;
-    const Holdings held = InAnEarlierProcess(home, [&] {
-        TestClient client(Options, {.BeforeStart = [&] { StoreIn(home); }});
-        PlayTheLoop(client);
-    });
-    TestClient client(Options, {.BeforeStart = [&] { StoreIn(home); }});
+    const Holdings held = InAnEarlierProcess(home);
+    TestClient client(Options, {.BeforeStart = [&] { StoreIn(home.Path()); }});
     ExpectTheHubShows(client, held);
 }
 
@@ -217,7 +215,7 @@ TEST(LoopJourney, OnlineTheAccountKeepsTheSession) {
     Holdings held;
     {
         TestClient client(server.Options(Options), {.BeforeStart = [&] {
-                              StoreIn(home);
+                              StoreIn(home.Path());
                               server.SignInDevice();
                           }});
         PlayTheLoop(client);
@@ -229,7 +227,7 @@ TEST(LoopJourney, OnlineTheAccountKeepsTheSession) {
     EXPECT_EQ(server.Accounts.front().Progress.SummonStones, held.SummonStones);
     GameData::Progress().CopyFrom(PlayerProgress::NewGame(GameData::Roster()));
 
-    TestClient client(server.Options(Options), {.BeforeStart = [&] { StoreIn(home); }});
+    TestClient client(server.Options(Options), {.BeforeStart = [&] { StoreIn(home.Path()); }});
     ExpectTheHubShows(client, held);
     EXPECT_THAT(server.Accounts, SizeIs(1)) << "The same account, not a new guest.";
 }

@@ -73,12 +73,25 @@ TEST(GameData, AWaitEndsWithItsDecisionOrWithTheLastCopyOfAnUndecidedCompletion)
 }
 
 TEST(GameData, AnUnreadableSaveIsKeptBeforeANewGameOverwritesIt) {
-    const TestDevice device("-testSave");
-    SettingsStore::SetString("progress-test", R"({"Gold":"plenty"})");
-    ASSERT_TRUE(GameData::SetFavorite(Kaze(), true));
-    SettingsStore::Reload();
-    EXPECT_EQ(SettingsStore::GetString("progress-test-unreadable"), R"({"Gold":"plenty"})");
-    EXPECT_THAT(device.Log, HasSubstr("progress-test-unreadable"));
+    const struct {
+        const char* Stored;
+        const char* Kept;
+    } cases[] = {
+        {R"("{\"Gold\":\"plenty\"}")", R"({"Gold":"plenty"})"},
+        {R"({"Gold":50000})", R"({"Gold":50000})"},
+        {"7", "7"},
+        {"null", "null"},
+    };
+    for (const auto& c : cases) {
+        const TestDevice device("-testSave");
+        std::filesystem::create_directories(device.Settings.File().parent_path());
+        std::ofstream(device.Settings.File()) << R"({"progress-test": )" << c.Stored << "}";
+        SettingsStore::Reload();
+        ASSERT_TRUE(GameData::SetFavorite(Kaze(), true));
+        SettingsStore::Reload();
+        EXPECT_EQ(SettingsStore::GetString("progress-test-unreadable"), c.Kept) << c.Stored;
+        EXPECT_THAT(device.Log, HasSubstr("progress-test-unreadable")) << c.Stored;
+    }
 }
 
 TEST(GameData, AFaultyContentFileIsNamed) {

@@ -96,35 +96,47 @@ TEST_F(ServerLinkTest, ARefusedTokenIsReplacedOnce) {
     server.FailNext("/api/sync", {401});
     server.FailNext("/api/sync", {401});
     EXPECT_EQ(std::get<1>(Connect()), "The server did not accept this device's account.");
-    EXPECT_FALSE(SettingsStore::Has("account-token"));
+    EXPECT_FALSE(StoredToken()) << "Dropped from the file too.";
     EXPECT_THAT(device.Log, testing::Not(HasSubstr("token-")));
 }
 
 TEST_F(ServerLinkTest, ATokenThatNoHeaderCanCarryIsNeverKept) {
+    // A front server answers a header too long for it with a status of its own, so such a token is never refused.
+    const std::string tooLong(4097, 't');
     ServerLink::SetAccepting(true);
-    server.FailNext("/api/guest", {200, R"({"token":"a\r\nX-Evil: 1"})"});
-    const auto [reply, error] = Connect();
-    EXPECT_FALSE(reply);
-    EXPECT_EQ(error, "The server gave this device a token that cannot be sent.");
-    EXPECT_FALSE(SettingsStore::Has("account-token"));
-
-    // One kept from before goes as a refused one does, and the device starts over as a guest.
-    for (const char* kept : {"line\nbreak", "caf\xC3\xA9"}) {
-        SettingsStore::SetString("account-token", kept);
-        ServerLink::SetAccepting(false);
-        EXPECT_EQ(std::get<1>(Connect()), "welcome") << kept;
+    for (const std::string& token : {std::string("a\\r\\nX-Evil: 1"), std::string(16384, 'x'), tooLong}) {
+        server.FailNext("/api/guest", {200, R"({"token":")" + token + "\"}"});
+        const auto [reply, error] = Connect();
+        EXPECT_FALSE(reply);
+        EXPECT_EQ(error, "The server gave this device a token that cannot be sent.") << token.size();
         EXPECT_FALSE(SettingsStore::Has("account-token"));
     }
+
+    // One kept from before goes as a refused one does, and the device starts over as a guest.
+    for (const std::string& kept : {std::string("line\nbreak"), std::string("caf\xC3\xA9"), tooLong}) {
+        SettingsStore::SetString("account-token", kept);
+        SettingsStore::Save();
+        ServerLink::SetAccepting(false);
+        EXPECT_EQ(std::get<1>(Connect()), "welcome") << kept.substr(0, 10);
+        EXPECT_FALSE(StoredToken()) << "Dropped from the file too.";
+    }
+    EXPECT_TRUE(server.BodiesAt("/api/sync").empty());
+    SettingsStore::SetString("account-token", std::string(4096, 't'));
+    EXPECT_EQ(std::get<1>(Connect()), "welcome") << "The server refuses one it does not know.";
+    EXPECT_EQ(server.BodiesAt("/api/sync").size(), 1u) << "A token of 4,096 bytes is sent.";
+
     SettingsStore::SetString("account-token", "line\nbreak");
     ServerLink::SetAccepting(true);
     EXPECT_TRUE(std::get<0>(Connect()));
     EXPECT_EQ(StoredToken(), "token-1");
-    EXPECT_EQ(server.BodiesAt("/api/sync").size(), 1u) << "Only the new token was sent.";
+    EXPECT_EQ(server.BodiesAt("/api/sync").size(), 2u) << "Only the new token was sent.";
 
-    server.FailNext("/api/email/verify", {200, R"({"ok":true,"email":"a@b.c","token":"x\ty"})"});
-    EXPECT_EQ(CheckCode("123456", true).Error, "offline");
-    EXPECT_EQ(StoredToken(), "token-1");
-    EXPECT_EQ(ServerLink::Email(), "");
+    for (const std::string& token : {std::string("x\\ty"), std::string(16384, 'x')}) {
+        server.FailNext("/api/email/verify", {200, R"({"ok":true,"email":"a@b.c","token":")" + token + "\"}"});
+        EXPECT_EQ(CheckCode("123456", true).Error, "offline");
+        EXPECT_EQ(StoredToken(), "token-1");
+        EXPECT_EQ(ServerLink::Email(), "");
+    }
 }
 
 TEST_F(ServerLinkTest, AnActionThatCannotLeaveTheDeviceIsDroppedAtOnce) {

@@ -1,0 +1,25 @@
+// Runs one test of this program in a new process, as a new start of the game would find it.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Quenvarrith::Testing {
+
+struct AloneRun {
+    /// As waitpid tells it.
+    int Status = 0;
+    /// What the process wrote.
+    std::string Output;
+
+    bool Passed() const;
+    /// How it ended, for a failure's message.
+    std::string Ending() const;
+};
+
+/// A new process holds no copy of this one's threads, such as the sound mixer's, which a fork would leave holding
+/// their locks. `environment` joins this process's, and tells the test what to do there.
+AloneRun RunAlone(const std::string& test, const std::vector<std::pair<std::string, std::string>>& environment = {});
+
+} // namespace Quenvarrith::Testing
