@@ -47,21 +47,24 @@ const untilRunning = (game) =>
 const until = (game, query) => poll(game, query, () => game.find(query));
 
 /// Taps the hub's campaign tile once it stands still for a poll, as a player taps what has stopped moving, and waits
-/// for the campaigns page. Returns the taps made, more than one if the hub let a tap go unanswered, and when the last
-/// one was made.
+/// for the campaigns page. Returns the taps made, more than one if the hub let a tap go unanswered, when the last one
+/// was made, and how long the browser took to take it: a touch of the DevTools protocol waits for frames drawn.
 async function tapCampaign(game, device) {
   let taps = 0;
   let tappedAt = 0;
+  let tapMs = 0;
   let last;
   for (const end = Date.now() + GiveUpMs; ;) {
     const shown = await game.shown();
-    if (shown.some((element) => Game.matches(element, CampaignsPage))) return { taps, tappedAt };
+    if (shown.some((element) => Game.matches(element, CampaignsPage))) return { taps, tappedAt, tapMs };
     const tile = shown.find((element) => Game.matches(element, HubTile));
     if (tile && last && tile.x === last.x && tile.y === last.y && Date.now() - tappedAt > RetapMs) {
+      const sent = Date.now();
       if (device.by === 'touch') await game.page.touchscreen.tap(tile.x, tile.y);
       else await game.page.mouse.click(tile.x, tile.y);
       taps++;
       tappedAt = Date.now();
+      tapMs = tappedAt - sent;
     }
     last = tile;
     if (Date.now() > end) throw new Error(`The hub did not answer ${taps} taps on CAMPAIGN.`);
@@ -83,7 +86,7 @@ async function visit(browser, site, device, conditions) {
     await untilRunning(game);
     await until(game, HubTile);
     const shown = seconds(start);
-    const { taps, tappedAt } = await tapCampaign(game, device);
+    const { taps, tappedAt, tapMs } = await tapCampaign(game, device);
     const answered = seconds(start);
     const tapped = (tappedAt - start) / 1000;
     const bytes = wire.total((url) => !new URL(url).pathname.startsWith('/files/'));
@@ -93,7 +96,7 @@ async function visit(browser, site, device, conditions) {
       await (device.by === 'touch' ? game.touch(step) : game.tap(step));
     }
     await until(game, BattleShown);
-    return { shown, tapped, answered, battle: seconds(start), bytes, taps };
+    return { shown, tapped, tapMs, answered, battle: seconds(start), bytes, taps };
   } finally {
     await context.close();
   }
@@ -125,7 +128,7 @@ async function measure(browser, sites, runCount) {
           try {
             const result = await visit(browser, site, device, throttled(rate, LatencyMs));
             site.runs.push(result);
-            const taps = `${result.taps} tap${result.taps > 1 ? 's' : ''}`;
+            const taps = `${result.taps} tap${result.taps > 1 ? 's' : ''}, taking ${time(result.tapMs / 1000)}`;
             console.log(`${name}: hub ${time(result.shown)}, tapped ${time(result.tapped)} (${taps}), ` +
               `answered ${time(result.answered)}, battle ${time(result.battle)}, ` +
               `${(result.bytes / 1e6).toFixed(2)} MB`);
