@@ -505,8 +505,8 @@ const scenarios = {
   // The canvas draws at the device's scale up to a limit, a lower one on a phone, whose frames in software took twice
   // as long at 2 as at 1.5; a tap still lands where the game shows its target.
   async DrawingBuffer({ server, browser }) {
-    const Retina = { viewport: Desk.viewport, deviceScaleFactor: 3 };
-    for (const [name, device, ratio, tap] of [['phone', Phone, 1.5, 'touch'], ['desk', Retina, 2, 'tap']]) {
+    const DenseDesk = { viewport: Desk.viewport, deviceScaleFactor: 3 };
+    for (const [name, device, ratio, tap] of [['phone', Phone, 1.5, 'touch'], ['desk', DenseDesk, 2, 'tap']]) {
       const game = new Game(await (await browser.newContext(device)).newPage());
       await game.open(`${server.address}/?${Quiet}`);
       const size = await game.look(() => [Module.canvas.width, Module.canvas.height]);
