@@ -528,6 +528,22 @@ const scenarios = {
     await game.screenshot(shotFolder, 'phone-practice');
   },
 
+  // The canvas draws at the device's scale up to a limit, a lower one on a phone, whose frames in software took twice
+  // as long at 2 as at 1.5; a tap still lands where the game shows its target.
+  async DrawingBuffer({ server, browser }) {
+    const DenseDesk = { viewport: Desk.viewport, deviceScaleFactor: 3 };
+    for (const [name, device, ratio, tap] of [['phone', Phone, 1.5, 'touch'], ['desk', DenseDesk, 2, 'tap']]) {
+      const game = new Game(await (await browser.newContext(device)).newPage());
+      await game.open(`${server.address}/?${Quiet}`);
+      const size = await game.look(() => [Module.canvas.width, Module.canvas.height]);
+      assert.deepEqual(size, [device.viewport.width * ratio, device.viewport.height * ratio], name);
+      await game[tap]('#tut-campaign');
+      await game.waitFor('#tut-campaign-go');
+      await game.screenshot(shotFolder, `buffer-${name}`);
+      await game.page.context().close();
+    }
+  },
+
   // The browser holds sound back until the player's first tap, and the game's sound starts with that tap.
   async SoundAfterFirstTap({ server, browser }) {
     const context = await browser.newContext(Desk);

@@ -5,9 +5,11 @@ mergeInto(LibraryManager.library, {
     posts: {},
     elements: {},
 
-    // Beyond this the eye gains little and a phone's battery loses much.
+    // Beyond 2 the eye gains little and a phone's battery loses much. A phone's pages are laid out small, and at 1.5
+    // their text is still sharp, with little more than half the pixels of 2 to draw each frame.
     pixelRatio: function () {
-      return Math.min(window.devicePixelRatio || 1, 2);
+      var most = (Module['arguments'] || []).indexOf('-phone') >= 0 ? 1.5 : 2;
+      return Math.min(window.devicePixelRatio || 1, most);
     },
 
     give: function (text) {
