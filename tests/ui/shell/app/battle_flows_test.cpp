@@ -89,6 +89,39 @@ TEST(BattleFlows, ABattleThatBreaksAsItBeginsIsCompletedAsALoss) {
     }
 }
 
+/// Makes the player's fighters of this start's roster overwhelm any other. The next start reads the content afresh.
+void MakeThePlayersTeamOverwhelming() {
+    Roster& roster = const_cast<Roster&>(GameData::Roster());
+    for (const std::string& id : roster.PlayerTeam) {
+        CharacterDefinition& fighter = const_cast<CharacterDefinition&>(*roster.Find(id));
+        fighter.Stats.Health *= 100;
+        fighter.Stats.Damage *= 100;
+    }
+}
+
+TEST(BattleFlows, OnlyAnArenaWinThatTheRulesCountMovesTheLadder) {
+    for (const bool refused : {false, true}) {
+        SCOPED_TRACE(refused ? "refused" : "counted");
+        TestClient client("-testProgress -noTutorial -startScreen arenaBattle",
+                          {.BeforeStart = MakeThePlayersTeamOverwhelming});
+        client.WaitFor(".battle-hud");
+        const int rankBefore = GameData::Progress().ArenaRank;
+        const int theirRank = GameData::Progress().ArenaFight->Rank;
+        ASSERT_LT(theirRank, rankBefore);
+        // A fight no longer under way, as one finished elsewhere, has nothing for the rules to complete.
+        if (refused)
+            GameData::Progress().ArenaFight.reset();
+        client.Tap("#tut-auto");
+        client.WaitFor(".result-win", 60);
+        client.Settle();
+        EXPECT_EQ(GameData::Progress().ArenaRank, refused ? rankBefore : theirRank);
+        EXPECT_EQ(client.Shows("Nobody moves after a loss."), refused);
+        client.Tap("CONTINUE");
+        client.WaitFor(".arena-screen");
+        EXPECT_EQ(GameData::Progress().ArenaRank, refused ? rankBefore : theirRank);
+    }
+}
+
 /// A battle whose models have not come waits on a page that says so when the line fails, and that it cannot start once
 /// a model will never come; its way back leaves as a retreat would.
 TEST(BattleFlows, ABattleWaitsForItsModelsOrGoesBackAsARetreat) {
