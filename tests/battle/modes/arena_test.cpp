@@ -2,6 +2,8 @@
 
 #include "support/battle/mode_test.h"
 
+#include <fmt/format.h>
+
 namespace Quenvarrith {
 namespace {
 
@@ -123,6 +125,18 @@ TEST_F(ArenaTest, DefendsWithTheChosenSquadOrElseTheStrongest) {
 
     progress.ArenaDefense = {"sable"};
     EXPECT_THAT(progress.DefenseSquad(roster), ElementsAre("kaze", "ashen", "vex", "skirra", "lumae"));
+}
+
+TEST_F(ArenaTest, DefendsWithTheStrongestInTheRostersOrderAmongEquals) {
+    // Past sixteen a sort that is not stable may reorder equals.
+    Roster copies;
+    for (int copy = 0; copy < 24; ++copy) {
+        CharacterDefinition& fighter = copies.Characters.emplace_back(kaze);
+        fighter.Id = fmt::format("copy-{:02}", copy);
+        progress.For(fighter.Id).Unlocked = true;
+    }
+    progress.For("copy-20").Level = 2;
+    EXPECT_THAT(progress.DefenseSquad(copies), ElementsAre("copy-20", "copy-00", "copy-01", "copy-02", "copy-03"));
 }
 
 } // namespace

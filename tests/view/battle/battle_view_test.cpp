@@ -2,6 +2,7 @@
 // popups rise.
 #include "battle/content/arena.h"
 #include "battle/growth/progression.h"
+#include "engine/core/time.h"
 #include "engine/toolkit/panel.h"
 #include "support/battle/bout.h"
 #include "support/client/test_client.h"
@@ -163,6 +164,41 @@ TEST(BattleView, TimeUpFinishesOnceAndLeavesEveryFighterWhereAndAsItStands) {
         EXPECT_NE(pose, Move::Idle);
         EXPECT_EQ(poseOf(*unit), pose) << unit->Fighter.Name();
     }
+}
+
+TEST(BattleView, ABattleDecidedBeforeTheTimeRunsOutIsWonThoughItsLastBlowIsStillShowing) {
+    TestClient client(Home + " -battleTime 1");
+    Calls calls;
+    bool won = false;
+    BattleSetup setup = Squads({WithSpeed(300)}, {WithSpeed(100)}, calls);
+    setup.EnemyTeam[0].Stats.Health = 1;
+    setup.OnFinished = [&](bool result) {
+        won = result;
+        ++calls.Finished;
+        return BattleResult();
+    };
+    const double opened = Time::Now();
+    BattleView view(Ui::Root(), setup);
+    const BattleEngine& engine = view.Current().Engine();
+    const ElementRef title = client.Find(".battle-hud")->Find("result-title");
+    const ElementRef clock = client.Find(".battle-clock");
+    const auto ranOut = [&] { return client.Text(clock) == "00:00\n"; };
+
+    // The one blow, which wins, is struck just before the time runs out and still shows when it does.
+    client.WaitFor("#tut-ability-0");
+    ASSERT_TRUE(RunUntil([&] { return Time::Now() - opened > 0.6; }, 2));
+    ASSERT_FALSE(ranOut());
+    client.Tap("#tut-ability-0");
+    client.Tap("#tut-target");
+    ASSERT_TRUE(RunUntil([&] { return engine.Winner().has_value(); }, 1));
+    ASSERT_FALSE(ranOut()) << "The blow was struck too late.";
+    ASSERT_TRUE(RunUntil([&] { return ranOut() || title->IsShown(); }, 1));
+    ASSERT_TRUE(ranOut()) << "The blow had finished before the time ran out.";
+
+    ASSERT_TRUE(RunUntil([&] { return title->IsShown(); }, 10));
+    EXPECT_EQ(client.Text(title), std::string(UiText::Victory) + "\n");
+    EXPECT_TRUE(won);
+    EXPECT_EQ(calls.Finished, 1);
 }
 
 TEST(BattleView, AFightersFreshPopupsStackUpwardFromOverItsPlateWhenThePlateIsInTheWay) {

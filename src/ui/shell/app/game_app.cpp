@@ -14,6 +14,7 @@
 #include "ui/kit/widgets/toast.h"
 #include "ui/pages/account/welcome_screen.h"
 #include "ui/shell/app/page_history.h"
+#include "ui/shell/services/client_state.h"
 #include "ui/shell/services/game_data.h"
 #include "ui/shell/services/launch_options.h"
 #include "ui/shell/services/server_link.h"
@@ -33,6 +34,13 @@ constexpr Color Background{0.04f, 0.05f, 0.1f};
 /// The splash's bar waits here for the server.
 constexpr float AlmostLoaded = 0.97f;
 constexpr int NoticeMs = 3500;
+
+/// The running app's, whose pages belong to the account that they were shown for.
+PageHistory* shownHistory = nullptr;
+const ClientState::Piece wayBack(ClientState::Scope::Account, [] {
+    if (shownHistory)
+        shownHistory->Forget();
+});
 
 StyleSheet LoadTheme() {
     StyleSheet theme = StyleSheet::Load("UI/Theme");
@@ -89,10 +97,14 @@ GameApp::GameApp()
         Connect();
     else
         Open();
+    // Last, since a constructor that throws runs no destructor to take it back.
+    shownHistory = history.get();
 }
 
 GameApp::~GameApp() {
     CloseBattle();
+    if (shownHistory == history.get())
+        shownHistory = nullptr;
 }
 
 bool GameApp::IsPhone() {

@@ -24,6 +24,11 @@ void PageHistory::StartOver(Entry page) {
     current = std::move(page);
 }
 
+void PageHistory::Forget() {
+    earlier.clear();
+    current = {};
+}
+
 bool PageHistory::ShowPrevious() {
     if (earlier.empty())
         return false;

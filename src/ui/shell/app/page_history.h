@@ -21,6 +21,8 @@ public:
     /// Takes the current page's place and leaves the way back as it is.
     void Replace(Entry page) { current = std::move(page); }
     void StartOver(Entry page);
+    /// Leaves no way back and no current page, as a start finds it.
+    void Forget();
 
     /// Shows the previous page; false when there is none.
     bool ShowPrevious();

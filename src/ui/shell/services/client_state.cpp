@@ -7,6 +7,7 @@ namespace Quenvarrith::ClientState {
 namespace {
 
 struct Joined {
+    const void* Owner;
     Scope Lifetime;
     Piece::Action Forget;
     Piece::Action Tell;
@@ -17,10 +18,15 @@ struct Joined {
 
 constexpr std::size_t ScopeCount = static_cast<std::size_t>(Scope::Everything) + 1;
 
-/// Made on first use, since pieces join while the program starts, in no set order.
+/// Made on first use, since pieces join while the program starts, in no set order. Being made inside the first
+/// piece's constructor, it outlives every piece.
 std::vector<Joined>& Pieces() {
     static std::vector<Joined> pieces;
     return pieces;
+}
+
+void Leave(const void* owner) {
+    std::erase_if(Pieces(), [owner](const Joined& piece) { return piece.Owner == owner; });
 }
 
 std::array<int, ScopeCount> eras{};
@@ -29,11 +35,19 @@ bool ending = false;
 } // namespace
 
 Piece::Piece(Scope scope, Action forget, Action tell) {
-    Pieces().push_back({scope, forget, tell});
+    Pieces().push_back({this, scope, forget, tell});
+}
+
+Piece::~Piece() {
+    Leave(this);
 }
 
 StoredPiece::StoredPiece(Scope scope, Piece::Action forget) {
-    Pieces().push_back({scope, forget, nullptr, true});
+    Pieces().push_back({this, scope, forget, nullptr, true});
+}
+
+StoredPiece::~StoredPiece() {
+    Leave(this);
 }
 
 void Forget(Scope scope) {

@@ -15,7 +15,7 @@ enum class Scope {
     Everything,
 };
 
-/// Declared at namespace scope, beside the state that it forgets.
+/// Declared at namespace scope, beside the state that it forgets. It leaves the register when it is destroyed.
 class Piece {
 public:
     using Action = void (*)();
@@ -23,6 +23,7 @@ public:
     /// `forget` puts the state back as a start finds it and tells no one. `tell` runs after every piece of the scope
     /// has been forgotten, to raise the events by which views redraw.
     Piece(Scope scope, Action forget, Action tell = nullptr);
+    ~Piece();
     Piece(const Piece&) = delete;
     Piece& operator=(const Piece&) = delete;
 };
@@ -32,6 +33,7 @@ public:
 class StoredPiece {
 public:
     StoredPiece(Scope scope, Piece::Action forget);
+    ~StoredPiece();
     StoredPiece(const StoredPiece&) = delete;
     StoredPiece& operator=(const StoredPiece&) = delete;
 };

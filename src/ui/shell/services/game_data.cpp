@@ -9,7 +9,6 @@
 #include "engine/platform/settings_store.h"
 #include "ui/shell/services/client_state.h"
 #include "ui/shell/services/game_clock.h"
-#include "ui/shell/services/last_squads.h"
 #include "ui/shell/services/launch_options.h"
 #include "ui/shell/services/server_link.h"
 #include "ui/shell/services/test_progress.h"
@@ -232,7 +231,6 @@ void Adopt(const std::string& progressText, std::int64_t serverTicks) {
 
 void ResetProgress() {
     Do({.Kind = Actions::Reset});
-    LastSquads::ForgetTeams();
     ClientState::Forget(ClientState::Scope::Progress);
 }
 

@@ -120,6 +120,7 @@ bool AdvanceTutorial(int step);
 bool SeeIntro(std::string_view mode);
 
 bool SetDefense(const FighterIds& squad);
+/// Whether the rules took the completion as it was told: a win that their replay does not bear out counts as a loss.
 bool CompleteArena(bool won, const FighterIds& squad, const Moves& moves);
 
 void StartRaid(int raid);

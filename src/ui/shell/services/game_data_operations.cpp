@@ -155,7 +155,8 @@ bool SetDefense(const FighterIds& squad) {
 }
 
 bool CompleteArena(bool won, const FighterIds& squad, const Moves& moves) {
-    return Complete(Actions::CompleteArena, won, squad, moves).Ok;
+    const ActionResult result = Complete(Actions::CompleteArena, won, squad, moves);
+    return result.Ok && !result.Disputed;
 }
 
 void StartRaid(int raid) {

@@ -1,4 +1,4 @@
-// The squad last taken into each mode, remembered on this device.
+// The squad last taken into each mode, remembered on this device until the progress or the account changes.
 #pragma once
 
 #include "ui/shell/services/lineup.h"
@@ -21,8 +21,6 @@ inline constexpr std::array SavedTeamKeys = {Campaign, Arena, Defense, Raid, Cha
 /// Those of the mode's last squad that are allowed; when there are none, the first five allowed.
 Lineup LoadTeam(std::string_view key, const Lineup& allowed);
 void SaveTeam(std::string_view key, const Lineup& squad);
-/// Forgets every mode's squad, and the list under `DeviceTeamsKey`.
-void ForgetTeams();
 
 /// Where older versions kept the saved teams, before those moved into the progress.
 std::string_view DeviceTeamsKey();

@@ -9,6 +9,8 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <optional>
+#include <string>
 
 namespace Quenvarrith::UiText {
 namespace {
@@ -95,18 +97,42 @@ TEST(TextFormats, TimesAreThePlayersOwnAndInvariantWithoutTheLocale) {
     });
 }
 
-/// The device's zone, for as long as it lives.
+/// The rules of TZ, or nothing where it is not set.
+std::optional<std::string> ZoneRules() {
+    const char* rules = std::getenv("TZ");
+    return rules ? std::optional<std::string>(rules) : std::nullopt;
+}
+
+void SetZoneRules(const std::optional<std::string>& rules) {
+    if (rules)
+        setenv("TZ", rules->c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
+}
+
+/// The device's zone, for as long as it lives; then the one from before.
 class Zone {
 public:
-    explicit Zone(const char* rules) {
-        setenv("TZ", rules, 1);
-        tzset();
-    }
-    ~Zone() {
-        unsetenv("TZ");
-        tzset();
-    }
+    explicit Zone(const char* rules) : before(ZoneRules()) { SetZoneRules(rules); }
+    ~Zone() { SetZoneRules(before); }
+    Zone(const Zone&) = delete;
+    Zone& operator=(const Zone&) = delete;
+
+private:
+    std::optional<std::string> before;
 };
+
+TEST(TextFormats, AZoneForATestPutsBackWhateverWasThere) {
+    const std::optional<std::string> outside = ZoneRules();
+    for (const std::optional<std::string>& before :
+         {std::optional<std::string>("UTC0"), std::optional<std::string>()}) {
+        SetZoneRules(before);
+        { const Zone zone("EST5EDT"); }
+        EXPECT_EQ(ZoneRules(), before) << before.value_or("unset");
+    }
+    SetZoneRules(outside);
+}
 
 TEST(TextFormats, AMuteEndsInTheLocalTimeOfItsOwnDay) {
     const Testing::TestDevice device;

@@ -1,9 +1,11 @@
 // The steps of the tutorial: when each moves on, what the guide points at, and when it stands aside.
 #include "support/client/battle_taps.h"
 #include "support/client/frames.h"
+#include "ui/kit/overlays/overlays.h"
 #include "ui/kit/texts/ui_text.h"
 #include "ui/kit/tutorial/guide_taps.h"
 #include "ui/kit/tutorial/tutorial.h"
+#include "ui/kit/ui.h"
 #include "ui/shell/services/game_data.h"
 #include "ui/shell/services/server_link.h"
 #include "view/battle/battle_view.h"
@@ -104,6 +106,22 @@ TEST(TutorialSteps, TheGuideStandsAsideWhileThePauseCardIsShown) {
     EXPECT_FALSE(GuideRing(client));
     client.Tap(UiText::KeepFighting);
     EXPECT_TRUE(RunUntil([&] { return GuideRing(client) != nullptr; }, 2));
+}
+
+TEST(TutorialSteps, TheGuideWaitsForAnOverlayLaidOnTheRootBesideThePage) {
+    TestClient client("-startScreen roster", AtStep(Tutorial::Wrap));
+    // Laid on as home is shown, before the guide looks again.
+    client.App().ShowHome();
+    const ElementRef overlay = Ui::El("overlay");
+    Ui::ShowOverlay(overlay);
+    client.WaitFor(".home");
+    ASSERT_TRUE(overlay->IsAttached());
+    ASSERT_FALSE(client.App().CurrentScreen()->Contains(overlay));
+    RunFor(2);
+    EXPECT_FALSE(GuideTalking(client)) << "The closing lines wait for the overlay.";
+    overlay->Remove();
+    EXPECT_THAT(HearOut(client),
+                ElementsAreArray(std::vector<std::string>(UiText::TutorialWrap.begin(), UiText::TutorialWrap.end())));
 }
 
 class ForgettingTheProgress : public testing::TestWithParam<const char*> {};

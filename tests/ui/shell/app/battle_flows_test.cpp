@@ -92,6 +92,49 @@ TEST(BattleFlows, ABattleThatBreaksAsItBeginsIsCompletedAsALoss) {
     }
 }
 
+/// Strengthens or weakens the player's fighters of this start's roster a hundredfold. The next start reads the content
+/// afresh.
+void ScaleThePlayersTeam(bool stronger) {
+    Roster& roster = const_cast<Roster&>(GameData::Roster());
+    for (const std::string& id : roster.PlayerTeam) {
+        Stats& stats = const_cast<CharacterDefinition&>(*roster.Find(id)).Stats;
+        stats.Health = stronger ? stats.Health * 100 : stats.Health / 100;
+        stats.Damage = stronger ? stats.Damage * 100 : stats.Damage / 100;
+    }
+}
+
+TEST(BattleFlows, OnlyAnArenaWinThatTheRulesCountMovesTheLadder) {
+    const struct {
+        const char* Name;
+        void (*Meanwhile)();
+        bool Counted;
+    } cases[] = {
+        {"counted", [] {}, true},
+        // A fight no longer under way, as one finished elsewhere, has nothing for the rules to complete.
+        {"refused", [] { GameData::Progress().ArenaFight.reset(); }, false},
+        // The rules fight it again with the squad as it now is, and lose.
+        {"disputed", [] { ScaleThePlayersTeam(false); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TestClient client("-testProgress -noTutorial -startScreen arenaBattle",
+                          {.BeforeStart = [] { ScaleThePlayersTeam(true); }});
+        client.WaitFor(".battle-hud");
+        const int rankBefore = GameData::Progress().ArenaRank;
+        const int theirRank = GameData::Progress().ArenaFight->Rank;
+        ASSERT_LT(theirRank, rankBefore);
+        c.Meanwhile();
+        client.Tap("#tut-auto");
+        client.WaitFor(".result-win", 60);
+        client.Settle();
+        EXPECT_EQ(GameData::Progress().ArenaRank, c.Counted ? theirRank : rankBefore);
+        EXPECT_EQ(client.Shows("Nobody moves after a loss."), !c.Counted);
+        client.Tap("CONTINUE");
+        client.WaitFor(".arena-screen");
+        EXPECT_EQ(GameData::Progress().ArenaRank, c.Counted ? theirRank : rankBefore);
+    }
+}
+
 /// A battle whose models have not come waits on a page that says so when the line fails, and that it cannot start once
 /// a model will never come; its way back leaves as a retreat would.
 TEST(BattleFlows, ABattleWaitsForItsModelsOrGoesBackAsARetreat) {

@@ -19,6 +19,7 @@
 #include "ui/kit/texts/ui_text.h"
 #include "ui/shell/services/client_state.h"
 #include "ui/shell/services/game_data.h"
+#include "ui/shell/services/server_link.h"
 
 #include <gmock/gmock.h>
 
@@ -176,6 +177,25 @@ TEST(GameApp, TheBackKeyOfAndroidGoesBackOrPausesABattle) {
     client.Tap("KEEP FIGHTING");
     Device::Paused().Emit(true);
     EXPECT_TRUE(client.Find("#battle-paused"));
+}
+
+TEST(GameApp, TheWayBackGoesWithTheAccountAndStaysThroughAReset) {
+    const struct {
+        const char* Name;
+        void (*Change)();
+        bool Kept;
+    } changes[] = {{"a reset", GameData::ResetProgress, true}, {"signing out", ServerLink::Forget, false}};
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.Name);
+        TestClient client("-testProgress -noTutorial -noUpdateNotes -startScreen home");
+        client.App().ShowRoster();
+        client.App().ShowDaily();
+        change.Change();
+        client.App().Back();
+        client.Settle();
+        EXPECT_EQ(client.Find("#tut-card-kaze") != nullptr, change.Kept) << "The roster of before.";
+        EXPECT_EQ(client.Find(".home") != nullptr, !change.Kept);
+    }
 }
 
 TEST(GameApp, AProgressThatCannotBeSavedIsToldOnceUntilASaveSucceeds) {

@@ -1,5 +1,6 @@
 // A player who has played some way in and starts over, by resetting the progress or by signing out and coming back
 // as another account, finds the client as a fresh start finds it, but for the device's settings and their choices.
+// The fresh start is looked at in a process of its own.
 #include "engine/platform/settings_store.h"
 #include "support/client/frames.h"
 #include "support/client/test_client.h"
@@ -13,9 +14,19 @@
 #include "ui/shell/services/server_link.h"
 #include "ui/shell/services/store_feed.h"
 
+#include <fcntl.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <map>
 
 namespace Quenvarrith::Testing {
@@ -37,6 +48,20 @@ struct Found {
 
     bool operator==(const Found&) const = default;
 };
+
+nlohmann::json ToJson(const Found& found) {
+    return {{"pages", found.Pages},           {"progress", found.Progress},         {"arenaKnown", found.ArenaKnown},
+            {"storeKnown", found.StoreKnown}, {"chatMessages", found.ChatMessages}, {"stored", found.Stored}};
+}
+
+Found FromJson(const nlohmann::json& json) {
+    return {.Pages = json.at("pages").get<std::map<std::string, std::string>>(),
+            .Progress = json.at("progress").get<std::string>(),
+            .ArenaKnown = json.at("arenaKnown").get<bool>(),
+            .StoreKnown = json.at("storeKnown").get<bool>(),
+            .ChatMessages = json.at("chatMessages").get<std::size_t>(),
+            .Stored = json.at("stored").get<std::vector<std::string>>()};
+}
 
 void PrintTo(const Found& found, std::ostream* out) {
     for (const auto& [page, text] : found.Pages)
@@ -97,6 +122,58 @@ Found Look(TestClient& client) {
     return found;
 }
 
+/// Names the file into which this program, started again for one test, writes what a fresh start finds.
+constexpr const char* FreshLookVariable = "QUENVARRITH_FRESH_LOOK";
+
+/// In the program started again, takes the fresh start's look and writes it down; elsewhere does nothing. True when
+/// it took the look, and the test has nothing more to do.
+bool TookTheFreshLook(const std::function<Found()>& look) {
+    const char* file = std::getenv(FreshLookVariable);
+    if (!file)
+        return false;
+    std::ofstream(file) << ToJson(look()).dump();
+    return true;
+}
+
+/// What a fresh start finds, looked at by this program started again for this test alone. Its process holds no
+/// client state from before, so that a piece left behind by the played client, which would leak into a fresh client
+/// in this process too, shows.
+Found LookInAFreshProcess() {
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    const TemporaryFolder folder;
+    const std::filesystem::path look = folder.Path() / "look.json";
+    const std::filesystem::path log = folder.Path() / "log.txt";
+    const std::string program = std::filesystem::read_symlink("/proc/self/exe").string();
+    std::string filter = fmt::format("--gtest_filter={}.{}", test.test_suite_name(), test.name());
+    std::string variable = fmt::format("{}={}", FreshLookVariable, look.string());
+    std::vector<char*> arguments = {const_cast<char*>(program.c_str()), filter.data(), nullptr};
+    std::vector<char*> environment = {variable.data()};
+    // A report asked of this run is not to be overwritten by the look's.
+    for (char** inherited = environ; *inherited; ++inherited)
+        if (!std::string_view(*inherited).starts_with("GTEST_OUTPUT="))
+            environment.push_back(*inherited);
+    environment.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    pid_t child = 0;
+    const int failed = posix_spawn(&child, program.c_str(), &actions, nullptr, arguments.data(), environment.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (failed != 0) {
+        ADD_FAILURE() << "Cannot start " << program << " again: " << std::strerror(failed);
+        return {};
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || !std::filesystem::exists(look)) {
+        ADD_FAILURE() << "The fresh start failed:\n" << ReadFile(log);
+        return {};
+    }
+    return FromJson(nlohmann::json::parse(ReadFile(look)));
+}
+
 /// Some way into the game: the guide's opening begun, a few actions, and the pages that keep something of a visit.
 void PlaySomeWayIn(TestClient& client) {
     HearOut(client);
@@ -132,6 +209,11 @@ void ResetTheProgress(TestClient& client) {
 }
 
 TEST(StartingOver, AResetProgressLeavesTheClientAsAFreshStartFindsIt) {
+    if (TookTheFreshLook([] {
+            TestClient fresh(Options);
+            return Look(fresh);
+        }))
+        return;
     Found afterReset;
     {
         TestClient client(Options);
@@ -140,9 +222,9 @@ TEST(StartingOver, AResetProgressLeavesTheClientAsAFreshStartFindsIt) {
         afterReset = Look(client);
         ExpectTheChoicesKept(client);
     }
-    TestClient fresh(Options);
-    const Found atStart = Look(fresh);
+    const Found atStart = LookInAFreshProcess();
     EXPECT_EQ(afterReset, atStart);
+    ASSERT_TRUE(atStart.Pages.contains("home"));
     EXPECT_THAT(atStart.Pages.at("home"), HasSubstr(UiText::TutorialOpening.front())) << "The guide starts again.";
 }
 
@@ -164,6 +246,14 @@ void PlayAsGuest(TestClient& client) {
 }
 
 TEST(StartingOver, SigningOutAndComingBackAsAGuestLeavesTheClientAsAFreshStartFindsIt) {
+    if (TookTheFreshLook([] {
+            TestServer server;
+            server.Say("Ann", "hello");
+            TestClient fresh(server.Options(Options));
+            PlayAsGuest(fresh);
+            return Look(fresh);
+        }))
+        return;
     Found afterSignOut;
     {
         TestServer server;
@@ -183,11 +273,7 @@ TEST(StartingOver, SigningOutAndComingBackAsAGuestLeavesTheClientAsAFreshStartFi
         EXPECT_THAT(afterSignOut.Progress, Not(HasSubstr("98765")));
         ExpectTheChoicesKept(client);
     }
-    TestServer server;
-    server.Say("Ann", "hello");
-    TestClient fresh(server.Options(Options));
-    PlayAsGuest(fresh);
-    EXPECT_EQ(afterSignOut, Look(fresh));
+    EXPECT_EQ(afterSignOut, LookInAFreshProcess());
 }
 
 } // namespace

@@ -10,14 +10,9 @@ namespace {
 
 using ClientState::Scope;
 using testing::ElementsAreArray;
+using testing::IsEmpty;
 
 std::vector<std::string> heard;
-
-const ClientState::Piece ofTheProgress(
-    Scope::Progress, [] { heard.push_back("progress"); }, [] { heard.push_back("told"); });
-const ClientState::Piece ofTheAccount(Scope::Account, [] { heard.push_back("account"); });
-const ClientState::Piece ofTheProcess(Scope::Everything, [] { heard.push_back("process"); });
-const ClientState::StoredPiece stored(Scope::Progress, [] { heard.push_back("stored"); });
 
 TEST(ClientState, EachScopeForgetsTheShorterOnesTellsLastAndANewStartKeepsWhatIsStored) {
     struct Case {
@@ -30,17 +25,29 @@ TEST(ClientState, EachScopeForgetsTheShorterOnesTellsLastAndANewStartKeepsWhatIs
         {Scope::Account, {"progress", "account", "stored", "told"}, {1, 1, 0}},
         {Scope::Everything, {"progress", "account", "process", "told"}, {1, 1, 1}},
     };
-    for (const Case& test : cases) {
-        const std::vector<Scope> scopes = {Scope::Progress, Scope::Account, Scope::Everything};
-        std::vector<int> before;
-        for (const Scope scope : scopes)
-            before.push_back(ClientState::Era(scope));
-        heard.clear();
-        ClientState::Forget(test.Forgotten);
-        EXPECT_THAT(heard, ElementsAreArray(test.Heard)) << static_cast<int>(test.Forgotten);
-        for (std::size_t i = 0; i < scopes.size(); ++i)
-            EXPECT_EQ(ClientState::Era(scopes[i]) - before[i], test.EraSteps[i]) << static_cast<int>(test.Forgotten);
+    {
+        // Here rather than beside state of their own, so that they leave the register with the test.
+        const ClientState::Piece ofTheProgress(
+            Scope::Progress, [] { heard.push_back("progress"); }, [] { heard.push_back("told"); });
+        const ClientState::Piece ofTheAccount(Scope::Account, [] { heard.push_back("account"); });
+        const ClientState::Piece ofTheProcess(Scope::Everything, [] { heard.push_back("process"); });
+        const ClientState::StoredPiece stored(Scope::Progress, [] { heard.push_back("stored"); });
+        for (const Case& test : cases) {
+            const std::vector<Scope> scopes = {Scope::Progress, Scope::Account, Scope::Everything};
+            std::vector<int> before;
+            for (const Scope scope : scopes)
+                before.push_back(ClientState::Era(scope));
+            heard.clear();
+            ClientState::Forget(test.Forgotten);
+            EXPECT_THAT(heard, ElementsAreArray(test.Heard)) << static_cast<int>(test.Forgotten);
+            for (std::size_t i = 0; i < scopes.size(); ++i)
+                EXPECT_EQ(ClientState::Era(scopes[i]) - before[i], test.EraSteps[i])
+                    << static_cast<int>(test.Forgotten);
+        }
     }
+    heard.clear();
+    ClientState::Forget(Scope::Everything);
+    EXPECT_THAT(heard, IsEmpty()) << "Pieces that are gone have left the register.";
 }
 
 } // namespace

@@ -136,18 +136,25 @@ TEST(GameData, TheTestProgressLoadsWithAllItsOptionsAndIsNeverSaved) {
     EXPECT_FALSE(SettingsStore::Has("progress"));
 }
 
-TEST(GameData, LastSquadsKeepTheirOrderUntilAReset) {
+TEST(GameData, LastSquadsKeepTheirOrderUntilTheProgressOrTheAccountChanges) {
     const TestDevice device;
     const Lineup all = GameData::AllFighters();
     SettingsStore::SetString("team", "oru,nobody,oru,,nyx,kaze,zyra,pell,krag");
     EXPECT_THAT(IdsOf(LastSquads::LoadTeam(LastSquads::Campaign, all)),
                 ElementsAre("oru", "nyx", "kaze", "zyra", "pell"));
-    LastSquads::SaveTeam(LastSquads::Raid, Fighters({"nyx", "kaze"}));
-    EXPECT_EQ(SettingsStore::GetString("team-raid"), "nyx,kaze");
 
-    GameData::ResetProgress();
-    SettingsStore::Reload();
-    EXPECT_EQ(LastSquads::LoadTeam(LastSquads::Raid, all), FirstFive(all));
+    const struct {
+        const char* Name;
+        void (*Change)();
+    } changes[] = {{"a reset", GameData::ResetProgress}, {"another account", ServerLink::Forget}};
+    for (const auto& change : changes) {
+        LastSquads::SaveTeam(LastSquads::Raid, Fighters({"nyx", "kaze"}));
+        SettingsStore::Reload();
+        EXPECT_EQ(SettingsStore::GetString("team-raid"), "nyx,kaze");
+        change.Change();
+        SettingsStore::Reload();
+        EXPECT_EQ(LastSquads::LoadTeam(LastSquads::Raid, all), FirstFive(all)) << change.Name;
+    }
 }
 
 TEST(GameData, TheStrongestSquadMustMeetItsRule) {
