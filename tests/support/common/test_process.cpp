@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <stdexcept>
+#include <string_view>
 
 extern char** environ;
 
@@ -26,8 +27,10 @@ std::string AloneRun::Ending() const {
 
 AloneRun RunAlone(const std::string& test, const std::vector<std::pair<std::string, std::string>>& environment) {
     std::vector<std::string> variables;
+    // A report asked of this run is not to be overwritten by the new one's.
     for (char** variable = environ; *variable; ++variable)
-        variables.emplace_back(*variable);
+        if (!std::string_view(*variable).starts_with("GTEST_OUTPUT="))
+            variables.emplace_back(*variable);
     for (const auto& [name, value] : environment)
         variables.push_back(name + "=" + value);
     std::vector<char*> envp;

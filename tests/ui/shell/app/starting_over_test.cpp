@@ -6,6 +6,7 @@
 #include "support/client/test_client.h"
 #include "support/client/test_server.h"
 #include "support/common/test_files.h"
+#include "support/common/test_process.h"
 #include "ui/kit/texts/ui_text.h"
 #include "ui/kit/tutorial/guide_taps.h"
 #include "ui/shell/services/arena_feed.h"
@@ -14,16 +15,11 @@
 #include "ui/shell/services/server_link.h"
 #include "ui/shell/services/store_feed.h"
 
-#include <fcntl.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -142,33 +138,10 @@ Found LookInAFreshProcess() {
     const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
     const TemporaryFolder folder;
     const std::filesystem::path look = folder.Path() / "look.json";
-    const std::filesystem::path log = folder.Path() / "log.txt";
-    const std::string program = std::filesystem::read_symlink("/proc/self/exe").string();
-    std::string filter = fmt::format("--gtest_filter={}.{}", test.test_suite_name(), test.name());
-    std::string variable = fmt::format("{}={}", FreshLookVariable, look.string());
-    std::vector<char*> arguments = {const_cast<char*>(program.c_str()), filter.data(), nullptr};
-    std::vector<char*> environment = {variable.data()};
-    // A report asked of this run is not to be overwritten by the look's.
-    for (char** inherited = environ; *inherited; ++inherited)
-        if (!std::string_view(*inherited).starts_with("GTEST_OUTPUT="))
-            environment.push_back(*inherited);
-    environment.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-    pid_t child = 0;
-    const int failed = posix_spawn(&child, program.c_str(), &actions, nullptr, arguments.data(), environment.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (failed != 0) {
-        ADD_FAILURE() << "Cannot start " << program << " again: " << std::strerror(failed);
-        return {};
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || !std::filesystem::exists(look)) {
-        ADD_FAILURE() << "The fresh start failed:\n" << ReadFile(log);
+    const AloneRun run =
+        RunAlone(fmt::format("{}.{}", test.test_suite_name(), test.name()), {{FreshLookVariable, look.string()}});
+    if (!run.Passed() || !std::filesystem::exists(look)) {
+        ADD_FAILURE() << "The fresh start failed. " << run.Ending();
         return {};
     }
     return FromJson(nlohmann::json::parse(ReadFile(look)));
