@@ -65,6 +65,7 @@ void GameApp::OpenBattle(BattleSetup setup) {
 }
 
 ElementRef GameApp::FilesWaiting(const std::vector<std::string>& files, BattleSetup setup) {
+    Resources::Hurry(files);
     // The way back leaves as a retreat would, and says what that costs, as the pause card does.
     const auto held = std::make_shared<std::optional<BattleSetup>>(std::move(setup));
     const auto retreat = [held] {
