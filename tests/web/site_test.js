@@ -17,6 +17,9 @@ const FirstDownloadBytes = 8e6;
 const ReloadBytes = 1e6;
 const PhoneLine = throttled(1.5e6);
 const comesLater = (url) => new URL(url).pathname.startsWith('/files/');
+// How soon the page says that it waits for a line that has gone dead, and notices a server that is back.
+const ReasonSeconds = 5;
+const NoticeSeconds = 3.5;
 
 /// The settings store as the game keeps it, written before the page starts.
 function storeSettings(context, settings) {
@@ -54,9 +57,10 @@ class HeldLine {
     else await route.fulfill({ status: 200, body: how });
   }
 
+  /// Lets every held fetch through; one that the page has given up meanwhile has nothing to let through.
   async release() {
     this.open = true;
-    for (const url of [...this.held.keys()]) await this.answer(url, 'continue');
+    for (const url of [...this.held.keys()]) await this.answer(url, 'continue').catch(() => {});
   }
 }
 
@@ -265,22 +269,29 @@ const scenarios = {
     assert.ok(filled > 0.2 && filled > 4 * stageMoves, `The figure changed ${filled} of its middle`);
   },
 
-  // The queue of later files, with every fetch held until the test answers it and pauses too long to end by themselves:
-  // a body shorter than the file is not taken for it; a hurry leaves a file in its pause until another fetch has come
-  // since the pause began, and then it goes at once; an online event ends every pause; and the queue holds the hurried
-  // files first, the latest first, then the files back from a pause, then the others in the listed order.
+  // The queue of later files, with every fetch held until the test answers it and pauses and tries too rare to end by
+  // themselves: a body shorter than the file is not taken for it; a hurry leaves a file in its pause until another
+  // fetch has come since the pause began, and then it goes at once; an online event ends every pause; and the queue
+  // holds the hurried files first, the latest first, then the files back from a pause, then the others in the listed
+  // order.
   async FetchQueue({ server, browser }) {
     const context = await browser.newContext(Desk);
     const line = await HeldLine.start(context);
     const game = new Game(await context.newPage());
     // A page with no figure, which would ask for its model again at each file's arrival.
     await game.open(`${server.address}/?startScreen=settings&${Quiet}`);
-    await game.look(() => { Module.files.FirstPause = Module.files.LongestPause = 600000; });
+    // No fetch of its own for what is waited for, which would take a hurried file out of the queue.
+    await game.look(() => {
+      Module.files.FirstPause = Module.files.LongestPause = Module.files.ProbeEvery = Module.files.QuietLimit = 600000;
+      Module.files.ForWaited = 0;
+    });
     const files = () => game.look(() => Object.values(Module.files.waiting).map((entry) =>
       ({ path: entry.path, url: entry.url, size: entry.size, state: entry.state, hurried: !!entry.hurried })));
     const stateOf = async (url) => ((await files()).find((entry) => entry.url === url) || { state: 'came' }).state;
     const hurry = (place) => game.look(`() => Module.files.hurry(${JSON.stringify(place)})`);
-    await until(() => line.held.size === 4, 'four fetches under way');
+    // Four, and maybe a fifth for a picture that the page waits for.
+    await until(() => line.held.size >= 4, 'four fetches under way');
+    await game.page.waitForTimeout(500);
 
     const [failed, other, cut, fine] = [...line.held.keys()];
     const byUrl = new Map((await files()).map((entry) => [entry.url, entry]));
@@ -352,10 +363,12 @@ const scenarios = {
     await game.look(() => { Module.files.IdleLimit = 1000; Module.files.FirstPause = 500; });
     const entryOf = (url) => game.look(`() => Object.values(Module.files.waiting)
       .filter((entry) => entry.url === '${url}').map((entry) => ({ path: entry.path, tries: entry.tries }))[0]`);
-    await until(() => line.held.size === 4, 'four fetches under way');
-    // These began under the longer limit: one let through makes room for a fetch under the shorter one.
+    // Four, and a fifth for the hub's figure, which is waited for.
+    await until(() => line.held.size >= 4, 'four fetches under way');
+    await game.page.waitForTimeout(500);
+    // These began under the longer limit: let through, they make room for fetches under the shorter one.
     const early = new Set(line.held.keys());
-    await line.answer([...early][0], 'continue');
+    for (const url of early) await line.answer(url, 'continue');
     const later = () => [...line.asked.keys()].filter((url) => !early.has(url));
     await until(() => later().length > 0, 'a fetch after the first four');
     const [stalled] = later();
@@ -367,6 +380,64 @@ const scenarios = {
     assert.ok(later().length > 1, 'The queue stopped behind a stalled fetch');
     await line.answer(stalled, 'continue');
     await until(async () => !(await entryOf(stalled)), 'the file once the line answered');
+  },
+
+  // A line that goes dead without an error says so within a few seconds, and what the battle waits for goes past the
+  // fetches stalled ahead of it, so that it starts soon after the line is back.
+  async DeadLineSaysItWaits({ server, browser }) {
+    const context = await browser.newContext(Desk);
+    const line = await HeldLine.start(context);
+    const game = new Game(await context.newPage());
+    await game.open(`${server.address}/?${Quiet}`);
+    for (const step of ['#tut-campaign', '#tut-campaign-go']) await game.tap(step);
+    await game.waitFor(/^0 of \d+ battles cleared$/);
+    const hurried = () => game.look(() => Object.values(Module.files.waiting).filter((entry) => entry.hurried)
+      .map((entry) => entry.url));
+    const before = new Set(await hurried());
+    for (const step of ['#tut-launch', '#tut-story', '#tut-fight']) await game.tap(step);
+    await game.waitFor('LOADING\u2026');
+    const waited = Date.now();
+    await game.waitFor(/^Waiting for the connection/, 40);
+    const seconds = (Date.now() - waited) / 1000;
+    console.log(`The reason showed ${seconds.toFixed(1)} s after the battle began to wait`);
+    await game.screenshot(shotFolder, 'battle-dead-line');
+    assert.ok(seconds <= ReasonSeconds, `The reason showed ${seconds} s after the battle began to wait`);
+    const battles = (await hurried()).filter((url) => !before.has(url));
+    assert.ok(battles.some((url) => line.held.has(url)), 'No file of the battle went past the stalled fetches');
+    await line.release();
+    const back = Date.now();
+    await game.waitFor('.battle-hud', 60);
+    console.log(`The battle began ${((Date.now() - back) / 1000).toFixed(1)} s after the line was back`);
+  },
+
+  // A waiting battle notices a server that is back within a few seconds, though every file is in a long pause.
+  async ReturningServerIsNoticed({ server, browser }) {
+    const context = await browser.newContext(Desk);
+    let down = true;
+    const asked = [];
+    await context.route(/\/files\//, (route) => {
+      asked.push(Date.now());
+      return down ? route.abort('connectionrefused') : route.continue();
+    });
+    const game = new Game(await context.newPage());
+    await game.open(`${server.address}/?${Quiet}`);
+    // As long as the pauses grow in a long outage, so that none ends by itself while the test waits.
+    await game.look(() => { Module.files.FirstPause = Module.files.LongestPause = 30000; });
+    for (const step of ['#tut-campaign', '#tut-campaign-go']) await game.tap(step);
+    await game.waitFor(/^0 of \d+ battles cleared$/);
+    for (const step of ['#tut-launch', '#tut-story', '#tut-fight']) await game.tap(step);
+    await game.waitFor(/^Waiting for the connection/);
+    await until(() => game.look(() => Module.files.queue.length === 0), 'every file in its pause');
+    await game.page.waitForTimeout(2000);
+    down = false;
+    const back = Date.now();
+    await until(() => asked.some((time) => time > back), 'a fetch once the server was back', 40);
+    const noticed = (asked.find((time) => time > back) - back) / 1000;
+    await game.waitFor('.battle-hud', 60);
+    const started = (Date.now() - back) / 1000;
+    console.log(`A fetch reached the server ${noticed.toFixed(1)} s after it was back, and the battle began after ` +
+      `${started.toFixed(1)} s`);
+    assert.ok(noticed <= NoticeSeconds, `The server was noticed ${noticed} s after it was back`);
   },
 
   // The program waits for the page's splash and logo, but not for ever: when their fetches never answer, it starts
