@@ -7,6 +7,8 @@ const zlib = require('zlib');
 const { Game, WireCount, throttled, withSite } = require('./browser_game');
 
 const [scenarioName, serverProgram, siteFolder, shotFolder] = process.argv.slice(2);
+const fs = require('fs');
+const path = require('path');
 const Desk = { viewport: { width: 1280, height: 720 } };
 // A phone held sideways.
 const Phone = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
@@ -17,6 +19,8 @@ const FirstDownloadBytes = 8e6;
 const ReloadBytes = 1e6;
 const PhoneLine = throttled(1.5e6);
 const comesLater = (url) => new URL(url).pathname.startsWith('/files/');
+// The program, its loader and the package, by the kind of each.
+const FirstFiles = /\/quenvarrith\.[0-9a-f]+\.(wasm|js|data)$/;
 // How soon the page says that it waits for a line that has gone dead, and notices a server that is back.
 const ReasonSeconds = 5;
 const NoticeSeconds = 3.5;
@@ -94,6 +98,36 @@ async function changedShare(browser, first, second) {
   } finally {
     await page.close();
   }
+}
+
+/// Opens the page with the program, its loader and the package answered as `how` says, the first time or always, and
+/// gives what the loading page said and when, each request for those files, and when the program ran, in seconds.
+async function openFirstDownload(context, server, how, shot) {
+  const asked = [];
+  await context.route(FirstFiles, (route) => {
+    const kind = FirstFiles.exec(route.request().url())[1];
+    asked.push({ kind, range: route.request().headers().range });
+    const times = asked.filter((request) => request.kind === kind).length;
+    const answer = (how.always || {})[kind] || (times === 1 && (how.first || {})[kind]);
+    return answer ? answer(route) : route.continue();
+  });
+  const page = await context.newPage();
+  const opened = Date.now();
+  await page.goto(`${server.address}/?${Quiet}`);
+  const said = new Map();
+  for (const end = Date.now() + 40000; Date.now() < end;) {
+    const now = await page.evaluate(() => ({ message: byId('message').innerText,
+      loaded: !!(window.Module && Module._ShownElements && byId('loading').hidden) }));
+    const seconds = (Date.now() - opened) / 1000;
+    if (now.loaded) return { said, asked, loaded: seconds };
+    if (now.message && !said.has(now.message)) {
+      said.set(now.message, seconds);
+      if (shot) await page.screenshot({ path: path.join(shotFolder, shot + '.png') });
+    }
+    if (now.message.includes('could not go on')) break;
+    await page.waitForTimeout(200);
+  }
+  return { said, asked, loaded: null };
 }
 
 const scenarios = {
@@ -438,6 +472,56 @@ const scenarios = {
     console.log(`A fetch reached the server ${noticed.toFixed(1)} s after it was back, and the battle began after ` +
       `${started.toFixed(1)} s`);
     assert.ok(noticed <= NoticeSeconds, `The server was noticed ${noticed} s after it was back`);
+  },
+
+  // The first download goes on after a failure of the line or the server: a busy answer, a body cut short (taken up
+  // where it stopped), a server down as it begins, and a line gone dead, which the page says it waits for; only a
+  // file that the server lacks ends it.
+  async FirstDownloadIsTriedAgain({ server, browser }) {
+    const packageName = fs.readdirSync(siteFolder).find((name) => name.endsWith('.data'));
+    const packageBytes = fs.readFileSync(path.join(siteFolder, packageName));
+    const cut = Math.floor(packageBytes.length / 2);
+    const cases = {
+      busy: { first: { data: (route) => route.fulfill({ status: 503, body: '' }) } },
+      cut: {
+        first: { data: (route) => route.fulfill({ status: 200,
+          headers: { 'Content-Length': String(packageBytes.length) }, body: packageBytes.subarray(0, cut) }) },
+        quietly: true,
+      },
+      down: { first: Object.fromEntries(['wasm', 'js', 'data'].map((kind) =>
+        [kind, (route) => route.abort('connectionrefused')])) },
+      dead: { first: { data: () => {} } },
+      gone: { always: { data: (route) => route.fulfill({ status: 404, body: '' }) }, gone: true },
+    };
+    const failures = [];
+    for (const [name, how] of Object.entries(cases)) {
+      const context = await browser.newContext(Desk);
+      try {
+        const shot = name === 'dead' && 'first-download-dead-line';
+        const { said, asked, loaded } = await openFirstDownload(context, server, how, shot);
+        console.log(`${name}: ${[...said].map(([message, seconds]) => `"${message}" at ${seconds.toFixed(1)} s`)
+          .concat(loaded ? [`loaded at ${loaded.toFixed(1)} s`] : []).join(', ')}`);
+        const waiting = said.get('Waiting for the connection\u2026');
+        const data = asked.filter((request) => request.kind === 'data');
+        if (how.gone) {
+          assert.ok([...said.keys()].some((message) => message.includes('could not go on')), `${name}: it went on`);
+          assert.equal(data.length, 1, 'A missing package was asked for again');
+          assert.equal(waiting, undefined, 'The page waited for a package that the server lacks');
+          continue;
+        }
+        assert.ok(loaded, `${name}: the page did not load, and said ${[...said.keys()].join(' / ')}`);
+        if (how.quietly)
+          assert.equal(data[1] && data[1].range, `bytes=${cut}-`, 'The package was not taken up where it stopped');
+        else
+          assert.ok(waiting !== undefined && waiting <= ReasonSeconds + 2, `${name}: no word of waiting soon enough`);
+        await new Game(context.pages()[0]).waitFor('#tut-campaign');
+      } catch (error) {
+        failures.push(error.message);
+      } finally {
+        await context.close();
+      }
+    }
+    assert.deepEqual(failures, []);
   },
 
   // The program waits for the page's splash and logo, but not for ever: when their fetches never answer, it starts
