@@ -100,19 +100,22 @@ async function changedShare(browser, first, second) {
   }
 }
 
-/// Opens the page with the program, its loader and the package answered as `how` says, the first time or always, and
-/// gives what the loading page said and when, each request for those files, and when the program ran, in seconds.
+/// Opens the page with the program, its loader and the package answered as `how` says, the first time, always, or
+/// for its first milliseconds, and gives what the loading page said and when, each request for those files, and when
+/// the program ran, in seconds from the opening.
 async function openFirstDownload(context, server, how, shot) {
   const asked = [];
+  let opened = Date.now();
   await context.route(FirstFiles, (route) => {
     const kind = FirstFiles.exec(route.request().url())[1];
-    asked.push({ kind, range: route.request().headers().range });
+    asked.push({ kind, range: route.request().headers().range, at: (Date.now() - opened) / 1000 });
     const times = asked.filter((request) => request.kind === kind).length;
-    const answer = (how.always || {})[kind] || (times === 1 && (how.first || {})[kind]);
+    const refused = Date.now() - opened < (how.downFor || 0) && ((route) => route.abort('connectionrefused'));
+    const answer = (how.always || {})[kind] || (times === 1 && (how.first || {})[kind]) || refused;
     return answer ? answer(route) : route.continue();
   });
   const page = await context.newPage();
-  const opened = Date.now();
+  opened = Date.now();
   await page.goto(`${server.address}/?${Quiet}`);
   const said = new Map();
   for (const end = Date.now() + 40000; Date.now() < end;) {
@@ -475,8 +478,8 @@ const scenarios = {
   },
 
   // The first download goes on after a failure of the line or the server: a busy answer, a body cut short (taken up
-  // where it stopped), a server down as it begins, and a line gone dead, which the page says it waits for; only a
-  // file that the server lacks ends it.
+  // where it stopped), a server down as it begins, for a moment or for long (and noticed soon once it is back), and a
+  // line gone dead, which the page says it waits for; only a file that the server lacks ends it.
   async FirstDownloadIsTriedAgain({ server, browser }) {
     const packageName = fs.readdirSync(siteFolder).find((name) => name.endsWith('.data'));
     const packageBytes = fs.readFileSync(path.join(siteFolder, packageName));
@@ -491,6 +494,8 @@ const scenarios = {
       down: { first: Object.fromEntries(['wasm', 'js', 'data'].map((kind) =>
         [kind, (route) => route.abort('connectionrefused')])) },
       dead: { first: { data: () => {} } },
+      // Down for long enough that the pauses have grown past the time it takes to notice that it is back.
+      long: { downFor: 10000 },
       gone: { always: { data: (route) => route.fulfill({ status: 404, body: '' }) }, gone: true },
     };
     const failures = [];
@@ -514,6 +519,11 @@ const scenarios = {
           assert.equal(data[1] && data[1].range, `bytes=${cut}-`, 'The package was not taken up where it stopped');
         else
           assert.ok(waiting !== undefined && waiting <= ReasonSeconds + 2, `${name}: no word of waiting soon enough`);
+        if (how.downFor) {
+          const noticed = asked.find((request) => request.at * 1000 >= how.downFor).at - how.downFor / 1000;
+          console.log(`${name}: the server was asked again ${noticed.toFixed(1)} s after it was back`);
+          assert.ok(noticed <= NoticeSeconds, `${name}: the server was noticed ${noticed} s after it was back`);
+        }
         await new Game(context.pages()[0]).waitFor('#tut-campaign');
       } catch (error) {
         failures.push(error.message);
