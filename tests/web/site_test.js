@@ -7,6 +7,8 @@ const zlib = require('zlib');
 const { Game, WireCount, throttled, withSite } = require('./browser_game');
 
 const [scenarioName, serverProgram, siteFolder, shotFolder] = process.argv.slice(2);
+const fs = require('fs');
+const path = require('path');
 const Desk = { viewport: { width: 1280, height: 720 } };
 // A phone held sideways.
 const Phone = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
@@ -17,6 +19,11 @@ const FirstDownloadBytes = 8e6;
 const ReloadBytes = 1e6;
 const PhoneLine = throttled(1.5e6);
 const comesLater = (url) => new URL(url).pathname.startsWith('/files/');
+// The program, its loader and the package, by the kind of each.
+const FirstFiles = /\/quenvarrith\.[0-9a-f]+\.(wasm|js|data)$/;
+// How soon the page says that it waits for a line that has gone dead, and notices a server that is back.
+const ReasonSeconds = 5;
+const NoticeSeconds = 3.5;
 
 /// The settings store as the game keeps it, written before the page starts.
 function storeSettings(context, settings) {
@@ -54,9 +61,10 @@ class HeldLine {
     else await route.fulfill({ status: 200, body: how });
   }
 
+  /// Lets every held fetch through; one that the page has given up meanwhile has nothing to let through.
   async release() {
     this.open = true;
-    for (const url of [...this.held.keys()]) await this.answer(url, 'continue');
+    for (const url of [...this.held.keys()]) await this.answer(url, 'continue').catch(() => {});
   }
 }
 
@@ -90,6 +98,39 @@ async function changedShare(browser, first, second) {
   } finally {
     await page.close();
   }
+}
+
+/// Opens the page with the program, its loader and the package answered as `how` says, the first time, always, or
+/// for its first milliseconds, and gives what the loading page said and when, each request for those files, and when
+/// the program ran, in seconds from the opening.
+async function openFirstDownload(context, server, how, shot) {
+  const asked = [];
+  let opened = Date.now();
+  await context.route(FirstFiles, (route) => {
+    const kind = FirstFiles.exec(route.request().url())[1];
+    asked.push({ kind, range: route.request().headers().range, at: (Date.now() - opened) / 1000 });
+    const times = asked.filter((request) => request.kind === kind).length;
+    const refused = Date.now() - opened < (how.downFor || 0) && ((route) => route.abort('connectionrefused'));
+    const answer = (how.always || {})[kind] || (times === 1 && (how.first || {})[kind]) || refused;
+    return answer ? answer(route) : route.continue();
+  });
+  const page = await context.newPage();
+  opened = Date.now();
+  await page.goto(`${server.address}/?${Quiet}`);
+  const said = new Map();
+  for (const end = Date.now() + 40000; Date.now() < end;) {
+    const now = await page.evaluate(() => ({ message: byId('message').innerText,
+      loaded: !!(window.Module && Module._ShownElements && byId('loading').hidden) }));
+    const seconds = (Date.now() - opened) / 1000;
+    if (now.loaded) return { said, asked, loaded: seconds };
+    if (now.message && !said.has(now.message)) {
+      said.set(now.message, seconds);
+      if (shot) await page.screenshot({ path: path.join(shotFolder, shot + '.png') });
+    }
+    if (now.message.includes('could not go on')) break;
+    await page.waitForTimeout(200);
+  }
+  return { said, asked, loaded: null };
 }
 
 const scenarios = {
@@ -291,22 +332,29 @@ const scenarios = {
     assert.ok(filled > 0.2 && filled > 4 * stageMoves, `The figure changed ${filled} of its middle`);
   },
 
-  // The queue of later files, with every fetch held until the test answers it and pauses too long to end by themselves:
-  // a body shorter than the file is not taken for it; a hurry leaves a file in its pause until another fetch has come
-  // since the pause began, and then it goes at once; an online event ends every pause; and the queue holds the hurried
-  // files first, the latest first, then the files back from a pause, then the others in the listed order.
+  // The queue of later files, with every fetch held until the test answers it and pauses and tries too rare to end by
+  // themselves: a body shorter than the file is not taken for it; a hurry leaves a file in its pause until another
+  // fetch has come since the pause began, and then it goes at once; an online event ends every pause; and the queue
+  // holds the hurried files first, the latest first, then the files back from a pause, then the others in the listed
+  // order.
   async FetchQueue({ server, browser }) {
     const context = await browser.newContext(Desk);
     const line = await HeldLine.start(context);
     const game = new Game(await context.newPage());
     // A page with no figure, which would ask for its model again at each file's arrival.
     await game.open(`${server.address}/?startScreen=settings&${Quiet}`);
-    await game.look(() => { Module.files.FirstPause = Module.files.LongestPause = 600000; });
+    // No fetch of its own for what is waited for, which would take a hurried file out of the queue.
+    await game.look(() => {
+      Module.files.FirstPause = Module.files.LongestPause = Module.files.ProbeEvery = Module.files.QuietLimit = 600000;
+      Module.files.ForWaited = 0;
+    });
     const files = () => game.look(() => Object.values(Module.files.waiting).map((entry) =>
       ({ path: entry.path, url: entry.url, size: entry.size, state: entry.state, hurried: !!entry.hurried })));
     const stateOf = async (url) => ((await files()).find((entry) => entry.url === url) || { state: 'came' }).state;
     const hurry = (place) => game.look(`() => Module.files.hurry(${JSON.stringify(place)})`);
-    await until(() => line.held.size === 4, 'four fetches under way');
+    // Four, and maybe a fifth for a picture that the page waits for.
+    await until(() => line.held.size >= 4, 'four fetches under way');
+    await game.page.waitForTimeout(500);
 
     const [failed, other, cut, fine] = [...line.held.keys()];
     const byUrl = new Map((await files()).map((entry) => [entry.url, entry]));
@@ -378,10 +426,12 @@ const scenarios = {
     await game.look(() => { Module.files.IdleLimit = 1000; Module.files.FirstPause = 500; });
     const entryOf = (url) => game.look(`() => Object.values(Module.files.waiting)
       .filter((entry) => entry.url === '${url}').map((entry) => ({ path: entry.path, tries: entry.tries }))[0]`);
-    await until(() => line.held.size === 4, 'four fetches under way');
-    // These began under the longer limit: one let through makes room for a fetch under the shorter one.
+    // Four, and a fifth for the hub's figure, which is waited for.
+    await until(() => line.held.size >= 4, 'four fetches under way');
+    await game.page.waitForTimeout(500);
+    // These began under the longer limit: let through, they make room for fetches under the shorter one.
     const early = new Set(line.held.keys());
-    await line.answer([...early][0], 'continue');
+    for (const url of early) await line.answer(url, 'continue');
     const later = () => [...line.asked.keys()].filter((url) => !early.has(url));
     await until(() => later().length > 0, 'a fetch after the first four');
     const [stalled] = later();
@@ -393,6 +443,121 @@ const scenarios = {
     assert.ok(later().length > 1, 'The queue stopped behind a stalled fetch');
     await line.answer(stalled, 'continue');
     await until(async () => !(await entryOf(stalled)), 'the file once the line answered');
+  },
+
+  // A line that goes dead without an error says so within a few seconds, and what the battle waits for goes past the
+  // fetches stalled ahead of it, so that it starts soon after the line is back.
+  async DeadLineSaysItWaits({ server, browser }) {
+    const context = await browser.newContext(Desk);
+    const line = await HeldLine.start(context);
+    const game = new Game(await context.newPage());
+    await game.open(`${server.address}/?${Quiet}`);
+    for (const step of ['#tut-campaign', '#tut-campaign-go']) await game.tap(step);
+    await game.waitFor(/^0 of \d+ battles cleared$/);
+    const hurried = () => game.look(() => Object.values(Module.files.waiting).filter((entry) => entry.hurried)
+      .map((entry) => entry.url));
+    const before = new Set(await hurried());
+    for (const step of ['#tut-launch', '#tut-story', '#tut-fight']) await game.tap(step);
+    await game.waitFor('LOADING\u2026');
+    const waited = Date.now();
+    await game.waitFor(/^Waiting for the connection/, 40);
+    const seconds = (Date.now() - waited) / 1000;
+    console.log(`The reason showed ${seconds.toFixed(1)} s after the battle began to wait`);
+    await game.screenshot(shotFolder, 'battle-dead-line');
+    assert.ok(seconds <= ReasonSeconds, `The reason showed ${seconds} s after the battle began to wait`);
+    const battles = (await hurried()).filter((url) => !before.has(url));
+    assert.ok(battles.some((url) => line.held.has(url)), 'No file of the battle went past the stalled fetches');
+    await line.release();
+    const back = Date.now();
+    await game.waitFor('.battle-hud', 60);
+    console.log(`The battle began ${((Date.now() - back) / 1000).toFixed(1)} s after the line was back`);
+  },
+
+  // A waiting battle notices a server that is back within a few seconds, though every file is in a long pause.
+  async ReturningServerIsNoticed({ server, browser }) {
+    const context = await browser.newContext(Desk);
+    let down = true;
+    const asked = [];
+    await context.route(/\/files\//, (route) => {
+      asked.push(Date.now());
+      return down ? route.abort('connectionrefused') : route.continue();
+    });
+    const game = new Game(await context.newPage());
+    await game.open(`${server.address}/?${Quiet}`);
+    // As long as the pauses grow in a long outage, so that none ends by itself while the test waits.
+    await game.look(() => { Module.files.FirstPause = Module.files.LongestPause = 30000; });
+    for (const step of ['#tut-campaign', '#tut-campaign-go']) await game.tap(step);
+    await game.waitFor(/^0 of \d+ battles cleared$/);
+    for (const step of ['#tut-launch', '#tut-story', '#tut-fight']) await game.tap(step);
+    await game.waitFor(/^Waiting for the connection/);
+    await until(() => game.look(() => Module.files.queue.length === 0), 'every file in its pause');
+    await game.page.waitForTimeout(2000);
+    down = false;
+    const back = Date.now();
+    await until(() => asked.some((time) => time > back), 'a fetch once the server was back', 40);
+    const noticed = (asked.find((time) => time > back) - back) / 1000;
+    await game.waitFor('.battle-hud', 60);
+    const started = (Date.now() - back) / 1000;
+    console.log(`A fetch reached the server ${noticed.toFixed(1)} s after it was back, and the battle began after ` +
+      `${started.toFixed(1)} s`);
+    assert.ok(noticed <= NoticeSeconds, `The server was noticed ${noticed} s after it was back`);
+  },
+
+  // The first download goes on after a failure of the line or the server: a busy answer, a body cut short (taken up
+  // where it stopped), a server down as it begins, for a moment or for long (and noticed soon once it is back), and a
+  // line gone dead, which the page says it waits for; only a file that the server lacks ends it.
+  async FirstDownloadIsTriedAgain({ server, browser }) {
+    const packageName = fs.readdirSync(siteFolder).find((name) => name.endsWith('.data'));
+    const packageBytes = fs.readFileSync(path.join(siteFolder, packageName));
+    const cut = Math.floor(packageBytes.length / 2);
+    const cases = {
+      busy: { first: { data: (route) => route.fulfill({ status: 503, body: '' }) } },
+      cut: {
+        first: { data: (route) => route.fulfill({ status: 200,
+          headers: { 'Content-Length': String(packageBytes.length) }, body: packageBytes.subarray(0, cut) }) },
+        quietly: true,
+      },
+      down: { first: Object.fromEntries(['wasm', 'js', 'data'].map((kind) =>
+        [kind, (route) => route.abort('connectionrefused')])) },
+      dead: { first: { data: () => {} } },
+      // Down for long enough that the pauses have grown past the time it takes to notice that it is back.
+      long: { downFor: 10000 },
+      gone: { always: { data: (route) => route.fulfill({ status: 404, body: '' }) }, gone: true },
+    };
+    const failures = [];
+    for (const [name, how] of Object.entries(cases)) {
+      const context = await browser.newContext(Desk);
+      try {
+        const shot = name === 'dead' && 'first-download-dead-line';
+        const { said, asked, loaded } = await openFirstDownload(context, server, how, shot);
+        console.log(`${name}: ${[...said].map(([message, seconds]) => `"${message}" at ${seconds.toFixed(1)} s`)
+          .concat(loaded ? [`loaded at ${loaded.toFixed(1)} s`] : []).join(', ')}`);
+        const waiting = said.get('Waiting for the connection\u2026');
+        const data = asked.filter((request) => request.kind === 'data');
+        if (how.gone) {
+          assert.ok([...said.keys()].some((message) => message.includes('could not go on')), `${name}: it went on`);
+          assert.equal(data.length, 1, 'A missing package was asked for again');
+          assert.equal(waiting, undefined, 'The page waited for a package that the server lacks');
+          continue;
+        }
+        assert.ok(loaded, `${name}: the page did not load, and said ${[...said.keys()].join(' / ')}`);
+        if (how.quietly)
+          assert.equal(data[1] && data[1].range, `bytes=${cut}-`, 'The package was not taken up where it stopped');
+        else
+          assert.ok(waiting !== undefined && waiting <= ReasonSeconds + 2, `${name}: no word of waiting soon enough`);
+        if (how.downFor) {
+          const noticed = asked.find((request) => request.at * 1000 >= how.downFor).at - how.downFor / 1000;
+          console.log(`${name}: the server was asked again ${noticed.toFixed(1)} s after it was back`);
+          assert.ok(noticed <= NoticeSeconds, `${name}: the server was noticed ${noticed} s after it was back`);
+        }
+        await new Game(context.pages()[0]).waitFor('#tut-campaign');
+      } catch (error) {
+        failures.push(error.message);
+      } finally {
+        await context.close();
+      }
+    }
+    assert.deepEqual(failures, []);
   },
 
   // The program waits for the page's splash and logo, but not for ever: when their fetches never answer, it starts

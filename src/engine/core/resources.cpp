@@ -89,16 +89,19 @@ bool Coming(std::string_view path) {
 }
 
 bool Here(const std::vector<std::string>& paths) {
+    for (const std::string& path : paths)
+        if (const std::optional<std::string> file = Locate(path); file && IsComing(*file))
+            return false;
+    return true;
+}
+
+void Hurry(const std::vector<std::string>& paths) {
     const Courier& courier = TheCourier();
-    bool here = true;
-    for (const std::string& path : paths) {
-        if (const std::optional<std::string> file = Locate(path); file && IsComing(*file)) {
-            if (courier.Hurry)
-                courier.Hurry(*file);
-            here = false;
-        }
-    }
-    return here;
+    if (!courier.Hurry)
+        return;
+    for (const std::string& path : paths)
+        if (const std::optional<std::string> file = Locate(path); file && IsComing(*file))
+            courier.Hurry(*file);
 }
 
 bool Stalled(const std::vector<std::string>& paths) {

@@ -37,8 +37,11 @@ void Arrive(std::string_view path);
 Signal<std::string_view>& Arrived();
 /// Whether a file that `Find` gives is still on its way, so that reading it gives nothing yet.
 bool Coming(std::string_view path);
-/// Whether all of these files, as paths for `Read`, are here. Those on their way are asked for ahead of the others.
+/// Whether all of these files, as paths for `Read`, are here.
 bool Here(const std::vector<std::string>& paths);
+/// Asks for those of these files that are on their way ahead of the others, as for what a page waits for. Once is
+/// enough: the courier keeps them ahead until they come.
+void Hurry(const std::vector<std::string>& paths);
 /// Whether any of these files is on its way but held up by a failing line.
 bool Stalled(const std::vector<std::string>& paths);
 /// Whether any of these files is on its way but will never come.

@@ -89,7 +89,7 @@ TexturePtr Texture::Awaited(std::string_view path, std::string file, TextureOpti
         texture->Take(file);
         texture->hurryWhenDrawn = true;
     } else {
-        Resources::Here({file});
+        Resources::Hurry({file});
     }
     texture->arrival = Resources::Arrived().Connect([texture = texture.get(), file](std::string_view came) {
         if (came == file) {
@@ -166,7 +166,7 @@ void Texture::StartDecoding() {
     if (average || decoding.valid() || file.empty())
         return;
     if (std::exchange(hurryWhenDrawn, false))
-        Resources::Here({file});
+        Resources::Hurry({file});
     // Read here, because only the main thread may look through the resource folders.
     decoding = Jobs::Start([bytes = PictureBytes(file).value_or(""), mipmaps = options.Mipmaps] {
         std::optional<Image> image = Image::Decode(bytes);

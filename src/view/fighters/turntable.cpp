@@ -188,6 +188,7 @@ bool Turntable::Stand(std::string_view fighterId, bool turning, float sideTurn) 
 
 void Turntable::Await(std::string fighterId, bool turning, float sideTurn) {
     awaited = fighterId;
+    Resources::Hurry(FighterModelFiles(*CharacterVisualCatalog::Find(fighterId)));
     arrival =
         Resources::Arrived().Connect([this, fighterId = std::move(fighterId), turning, sideTurn](std::string_view) {
             if (!Resources::Here(FighterModelFiles(*CharacterVisualCatalog::Find(fighterId))))

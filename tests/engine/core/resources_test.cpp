@@ -87,6 +87,8 @@ TEST_F(ResourcesTest, AFileOnItsWayIsFoundAndWaitedFor) {
     EXPECT_EQ(Resources::Read("Art/c.png"), std::nullopt);
     EXPECT_EQ(cache.Get("Art/c.png", load), nullptr);
     EXPECT_FALSE(Resources::Here({"Art/a.png", "Art/c.png", "Art/d.png"}));
+    EXPECT_TRUE(hurried.empty()) << "Asking whether a file is here moved it ahead of others";
+    Resources::Hurry({"Art/a.png", "Art/c.png", "Art/d.png"});
     EXPECT_EQ(hurried, std::vector<std::string>{coming.string()});
     EXPECT_FALSE(Resources::Stalled({"Art/a.png", "Art/c.png"}));
     failing = true;
@@ -109,6 +111,7 @@ TEST_F(ResourcesTest, AFileOnItsWayIsFoundAndWaitedFor) {
 TEST_F(ResourcesTest, ACourierThatCannotHurryOrTellOfStallsStillHoldsFilesBack) {
     const Testing::HeldCourier courier({.Coming = [](std::string_view place) { return place.ends_with("c.png"); }});
     EXPECT_FALSE(Resources::Here({"Art/a.png", "Art/c.png"}));
+    Resources::Hurry({"Art/c.png"});
     EXPECT_FALSE(Resources::Stalled({"Art/c.png"}));
     EXPECT_FALSE(Resources::Gone({"Art/c.png"}));
 }

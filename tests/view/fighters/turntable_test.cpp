@@ -90,8 +90,10 @@ TEST(Turntable, AModelOnItsWayStepsInWhenItComes) {
         };
         EXPECT_EQ(middle(), 0);
 
+        const std::size_t hurries = hurried.size();
         Resources::Arrive("Models/other.glb");
         EXPECT_EQ(table->Figure(), nullptr);
+        EXPECT_EQ(hurried.size(), hurries) << "Another file's arrival moved the model ahead again";
         held = false;
         Resources::Arrive("Models/kaze.glb");
         ASSERT_TRUE(table->Figure());

@@ -33,7 +33,7 @@ void BrowserFilesStart();
 /// Whether a file, by its place such as "resources/Art/Splash.jpg", is listed and has not come yet.
 bool BrowserFileComing(const char* place);
 void BrowserFileHurry(const char* place);
-/// Whether the file's last fetch failed, or the browser is offline.
+/// Whether the file's last fetch failed, the browser is offline, or the fetches on their way have gone quiet.
 bool BrowserFileStalled(const char* place);
 /// Whether the server has answered for the file without having it, so that it is asked for no more.
 bool BrowserFileGone(const char* place);

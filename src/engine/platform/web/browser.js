@@ -83,6 +83,9 @@ mergeInto(LibraryManager.library, {
   // The files after the first download, fetched a few at a time in the order of later.json.
   $Files: {
     AtOnce: 4,
+    // What a page or a battle waits for may go in one more, and take the place of fetches that have gone quiet, so
+    // that fetches stalled on a dead line cannot hold it.
+    ForWaited: 1,
     FirstPause: 1000,
     LongestPause: 30000,
     // Answers that say the file is not there, as after a new version went up; after this many it is given up. Any
@@ -91,17 +94,46 @@ mergeInto(LibraryManager.library, {
     GoneAfter: 3,
     // A fetch that brings nothing for this long has stalled, as on a line that went dead without closing.
     IdleLimit: 15000,
+    // Fetches on their way that have brought nothing for this long say that the line is down, long before they stall.
+    QuietLimit: 3000,
+    // While a file waited for is in its pause and none is on its way, it is tried this often, so that a server that
+    // is back is noticed soon.
+    ProbeEvery: 2000,
     // By place, each file that has not come; its state is queued, fetching, pausing or gone.
     waiting: {},
     queue: [],
     came: [],
     fetching: 0,
+    // Each fetch on its way, with its watch.
+    active: [],
+    // Counts the hurries, so that a file's `hurried` tells which was asked for last.
+    hurries: 0,
     // How many fetches have brought their file. One that did since a file's pause began shows that the line works.
     fetched: 0,
+    // When a fetch last brought anything, or when the first of those on their way began.
+    heardAt: 0,
+    // The timer of the next try of a file waited for, while every such file is in its pause.
+    probe: 0,
 
     next: function () {
-      while (Files.fetching < Files.AtOnce && Files.queue.length && navigator.onLine !== false)
+      while (Files.queue.length && navigator.onLine !== false) {
+        var head = Files.queue[0];
+        var room = Files.fetching < Files.AtOnce + (head.hurried ? Files.ForWaited : 0);
+        if (!room && !(head.hurried && Files.makeRoom(head.hurried))) break;
         Files.fetch(Files.queue.shift());
+      }
+      Files.keepProbing();
+    },
+
+    // Ends a fetch that has gone quiet and was asked for before, or not at all; it goes back to the queue untried.
+    makeRoom: function (hurried) {
+      var now = Date.now();
+      var quiet = Files.active.filter(function (fetching) {
+        return !fetching.watch.yielded && (fetching.entry.hurried || 0) < hurried &&
+          now - fetching.watch.heardAt >= Files.QuietLimit;
+      })[0];
+      if (quiet) quiet.watch.yield();
+      return !!quiet;
     },
 
     // Ahead of the others, or after those that were hurried.
@@ -115,63 +147,95 @@ mergeInto(LibraryManager.library, {
 
     fetch: function (entry) {
       entry.state = 'fetching';
+      if (!Files.fetching) Files.heardAt = Date.now();
       Files.fetching++;
-      var abort = new AbortController();
-      var idle = 0;
-      var stalled = false;
-      var encoded = false;
-      var heard = function () {
-        clearTimeout(idle);
-        idle = setTimeout(function () {
-          stalled = true;
-          abort.abort();
-        }, Files.IdleLimit);
-      };
-      heard();
-      fetch(entry.url, { signal: abort.signal }).then(function (response) {
-        heard();
-        if (!response.ok) {
-          if (Files.Missing.indexOf(response.status) >= 0) entry.answers++;
-          throw new Error('the answer was ' + response.status);
-        }
-        // A host that answers for a missing name with some other file, such as its index page.
-        var length = response.headers.get('Content-Length');
-        encoded = !!response.headers.get('Content-Encoding');
-        if (length !== null && !encoded && Number(length) !== entry.size) {
-          entry.answers++;
-          throw new Error('the answer was another file, of ' + length + ' bytes');
-        }
-        return Files.read(response.body.getReader(), heard);
+      var watch = Files.watch();
+      var fetching = { entry: entry, watch: watch };
+      Files.active.push(fetching);
+      fetch(entry.url, { signal: watch.signal }).then(function (response) {
+        return Files.take(entry, response, watch.heard);
       }).then(function (body) {
-        // A packed body that was cut short fails to unpack, so one unpacked whole is another file.
-        if (body.byteLength !== entry.size && encoded) {
-          entry.answers++;
-          throw new Error('the answer was another file, of ' + body.byteLength + ' bytes unpacked');
-        }
-        // A connection that dropped can end a plain body early without an error.
-        if (body.byteLength !== entry.size) throw new Error('it came cut short');
+        Files.check(entry, body);
         Files.store(entry, body);
       }).catch(function (error) {
-        if (stalled) error = new Error('it brought nothing for ' + Files.IdleLimit + ' ms');
-        entry.tries++;
-        if (entry.answers >= Files.GoneAfter) {
-          console.warn(entry.path + ' could not be fetched, as ' + error.message + '; it is no longer there.');
-          entry.state = 'gone';
-          return;
-        }
-        var pause = Math.min(Files.FirstPause * Math.pow(2, entry.tries - 1), Files.LongestPause);
-        console.warn(entry.path + ' could not be fetched, as ' + error.message + '; trying again in ' + pause + ' ms.');
-        entry.state = 'pausing';
-        entry.pausedAt = Files.fetched;
-        entry.pause = setTimeout(function () {
-          Files.enqueue(entry, false);
-          Files.next();
-        }, pause);
+        if (watch.yielded) return Files.enqueue(entry, false);
+        Files.failed(entry, watch.stalled ? new Error('it brought nothing for ' + Files.IdleLimit + ' ms') : error);
       }).then(function () {
-        clearTimeout(idle);
+        watch.end();
+        Files.active.splice(Files.active.indexOf(fetching), 1);
         Files.fetching--;
         Files.next();
       });
+    },
+
+    // Ends a fetch once it has brought nothing for IdleLimit, or when it yields its place; `heard` tells it that
+    // something came.
+    watch: function () {
+      var abort = new AbortController();
+      var watch = { signal: abort.signal, stalled: false, yielded: false, timer: 0, heardAt: Date.now() };
+      var arm = function () {
+        clearTimeout(watch.timer);
+        watch.timer = setTimeout(function () {
+          watch.stalled = true;
+          abort.abort();
+        }, Files.IdleLimit);
+      };
+      watch.heard = function () {
+        Files.heardAt = watch.heardAt = Date.now();
+        arm();
+      };
+      watch.yield = function () {
+        watch.yielded = true;
+        abort.abort();
+      };
+      watch.end = function () { clearTimeout(watch.timer); };
+      arm();
+      return watch;
+    },
+
+    // The answer's body, once its status and length show that it is the file.
+    take: function (entry, response, heard) {
+      heard();
+      if (!response.ok) {
+        if (Files.Missing.indexOf(response.status) >= 0) entry.answers++;
+        throw new Error('the answer was ' + response.status);
+      }
+      // A host that answers for a missing name with some other file, such as its index page.
+      var length = response.headers.get('Content-Length');
+      entry.encoded = !!response.headers.get('Content-Encoding');
+      if (length !== null && !entry.encoded && Number(length) !== entry.size) {
+        entry.answers++;
+        throw new Error('the answer was another file, of ' + length + ' bytes');
+      }
+      return Files.read(response.body.getReader(), heard);
+    },
+
+    check: function (entry, body) {
+      // A packed body that was cut short fails to unpack, so one unpacked whole is another file.
+      if (body.byteLength !== entry.size && entry.encoded) {
+        entry.answers++;
+        throw new Error('the answer was another file, of ' + body.byteLength + ' bytes unpacked');
+      }
+      // A connection that dropped can end a plain body early without an error.
+      if (body.byteLength !== entry.size) throw new Error('it came cut short');
+    },
+
+    // A file that the server plainly lacks is given up; any other is tried again after a pause that grows.
+    failed: function (entry, error) {
+      entry.tries++;
+      if (entry.answers >= Files.GoneAfter) {
+        console.warn(entry.path + ' could not be fetched, as ' + error.message + '; it is no longer there.');
+        entry.state = 'gone';
+        return;
+      }
+      var pause = Math.min(Files.FirstPause * Math.pow(2, entry.tries - 1), Files.LongestPause);
+      console.warn(entry.path + ' could not be fetched, as ' + error.message + '; trying again in ' + pause + ' ms.');
+      entry.state = 'pausing';
+      entry.pausedAt = Files.fetched;
+      entry.pause = setTimeout(function () {
+        Files.enqueue(entry, false);
+        Files.next();
+      }, pause);
     },
 
     // The whole body, telling of each piece as it comes.
@@ -198,16 +262,41 @@ mergeInto(LibraryManager.library, {
       });
     },
 
+    // Whether the fetches on their way have brought nothing for a while, as on a dead line.
+    quiet: function () {
+      return Files.fetching > 0 && Date.now() - Files.heardAt >= Files.QuietLimit;
+    },
+
     // A file that a page or a battle needs goes ahead of the others. One in its pause is tried again only once the line
     // has shown that it works, as trying it on a line that is still down would only make its next pause longer.
     hurry: function (place) {
       var entry = Files.waiting[place];
       if (!entry || entry.state === 'fetching' || entry.state === 'gone') return;
-      entry.hurried = true;
-      if (entry.state === 'pausing' && entry.pausedAt === Files.fetched) return;
+      entry.hurried = ++Files.hurries;
+      if (entry.state === 'pausing' && entry.pausedAt === Files.fetched) return Files.keepProbing();
       if (entry.state === 'queued') Files.queue.splice(Files.queue.indexOf(entry), 1);
       Files.enqueue(entry, true);
       Files.next();
+    },
+
+    // Only a fetch tells a server that is back from one still down, so while every file that is waited for is in its
+    // pause, one of them goes every few seconds, whatever its pause.
+    keepProbing: function () {
+      if (!Files.probe && Files.probed())
+        Files.probe = setTimeout(function () {
+          Files.probe = 0;
+          var first = Files.probed();
+          if (first && navigator.onLine !== false) Files.enqueue(first, true);
+          Files.next();
+        }, Files.ProbeEvery);
+    },
+
+    // The first file waited for when none such is on its way or queued.
+    probed: function () {
+      var waited = Object.keys(Files.waiting).map(function (path) { return Files.waiting[path]; })
+        .filter(function (entry) { return entry.hurried && entry.state !== 'gone'; });
+      var paused = waited.every(function (entry) { return entry.state === 'pausing'; });
+      return paused ? waited[0] : undefined;
     },
 
     // The line is back: what was pausing for it is tried at once.
@@ -323,7 +412,7 @@ mergeInto(LibraryManager.library, {
   BrowserFileHurry: function (place) { Files.hurry(UTF8ToString(place)); },
   BrowserFileStalled: function (place) {
     var entry = Files.waiting[UTF8ToString(place)];
-    return !!entry && (entry.tries > 0 || navigator.onLine === false);
+    return !!entry && (entry.tries > 0 || navigator.onLine === false || Files.quiet());
   },
   BrowserFileGone: function (place) {
     var entry = Files.waiting[UTF8ToString(place)];

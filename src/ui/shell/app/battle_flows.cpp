@@ -79,6 +79,7 @@ void GameApp::StartWhenHere(const BattleSetup& preview, Action start, Action bac
 }
 
 ElementRef GameApp::FilesWaiting(const std::vector<std::string>& files, Action go, Action back, const char* leaving) {
+    Resources::Hurry(files);
     // Whichever comes first of the files and the way back is the only one to run.
     const auto pending = std::make_shared<bool>(true);
     const auto retreat = [pending, back = std::move(back)] {
