@@ -71,7 +71,7 @@ PlayerProgress LoadProgress() {
     // Online the server's copy arrives on connecting.
     const std::string text = ServerLink::Online() ? "" : SettingsStore::GetString(ProgressKey());
     if (!text.empty()) {
-        if (std::optional<PlayerProgress> stored = PlayerProgress::TryParse(text, Roster()))
+        if (std::optional<PlayerProgress> stored = PlayerProgress::TryParse(text, Content()))
             return std::move(*stored);
         SetUnreadableSaveAside(text);
     }
@@ -220,7 +220,7 @@ void Adopt(const std::string& progressText, std::int64_t serverTicks) {
     // What we hold already includes the queued actions; the server's copy does not yet.
     if (ServerLink::Busy())
         return;
-    if (const std::optional<PlayerProgress> fresh = PlayerProgress::TryParse(progressText, Roster()))
+    if (const std::optional<PlayerProgress> fresh = PlayerProgress::TryParse(progressText, Content()))
         Progress().CopyFrom(*fresh);
     else
         Log::Warning("The server sent a progress that could not be read.");
