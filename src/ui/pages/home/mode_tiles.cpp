@@ -146,7 +146,7 @@ Mode PracticeMode(GameApp& app) {
 } // namespace
 
 int Frontier() {
-    return std::min(GameData::Progress().MissionsCleared + 1, GameData::MainCampaign().Count());
+    return GameData::MainCampaign().NextStory(GameData::Progress().MissionsCleared);
 }
 
 ElementRef ModeRows(GameApp& app) {
