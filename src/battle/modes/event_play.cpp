@@ -71,7 +71,8 @@ int PlayerProgress::EventPointsIn(const EventRun& run) const {
         if (const std::optional<OrderedMap<int>>* counts = Activity.Find(Day(day)); counts && *counts)
             for (const auto& [kind, count] : **counts)
                 Increase(points, SaturatingMultiply(count, Events::ActivityPoints(kind)));
-    return points;
+    // The repair leaves a day's counters as they were stored, and an edited one may be negative.
+    return std::max(0, points);
 }
 
 int PlayerProgress::EventCleared(const EventRun& run) const {
