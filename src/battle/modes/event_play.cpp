@@ -80,7 +80,8 @@ int PlayerProgress::EventCleared(const EventRun& run) const {
 }
 
 int PlayerProgress::EventTriesLeft(const EventRun& run) const {
-    return std::max(0, SaturatingSubtract(Events::TriesPerRefresh, EventRuns.Get(run.Id).Tries));
+    return std::clamp(SaturatingSubtract(Events::TriesPerRefresh, EventRuns.Get(run.Id).Tries), 0,
+                      Events::TriesPerRefresh);
 }
 
 bool PlayerProgress::CanReachEventTier(const EventRun& run, int tier) const {
@@ -143,7 +144,7 @@ std::optional<EventResult> PlayerProgress::AutoWinEvent(const Events& events, co
 int PlayerProgress::EventMilestonesWaiting(const EventRun& run) const {
     if (run.Kind() != EventKind::Milestone)
         return 0;
-    return std::max(0, StepsReached(run, EventPointsIn(run)) - EventRuns.Get(run.Id).Claimed);
+    return std::max(0, SaturatingSubtract(StepsReached(run, EventPointsIn(run)), EventRuns.Get(run.Id).Claimed));
 }
 
 std::optional<EventResult> PlayerProgress::ClaimEventMilestones(const Events& events, std::string_view eventId,
