@@ -63,7 +63,7 @@ BENCHMARK(WriteProgress)->Unit(benchmark::kMicrosecond);
 void ParseProgress(benchmark::State& state) {
     const std::string text = Game().Progress.ToJson();
     for (auto _ : state)
-        benchmark::DoNotOptimize(PlayerProgress::Parse(text, Game().Content->Roster));
+        benchmark::DoNotOptimize(PlayerProgress::Parse(text, *Game().Content));
 }
 BENCHMARK(ParseProgress)->Unit(benchmark::kMicrosecond);
 

@@ -20,7 +20,7 @@ ArenaFight Arena::PlayerFight(std::string holder, std::string name, int rank, Pl
 }
 
 int PlayerProgress::ArenaAttacksLeft() const {
-    return std::max(0, SaturatingSubtract(Arena::AttacksPerDay, ArenaAttacks));
+    return std::clamp(SaturatingSubtract(Arena::AttacksPerDay, ArenaAttacks), 0, Arena::AttacksPerDay);
 }
 
 bool PlayerProgress::CanAttackArena(GameTime now) const {

@@ -91,7 +91,7 @@ int PlayerProgress::BlitzMilestonesWaiting() const {
     int reached = 0;
     for (const BlitzMilestone& milestone : Blitz::Milestones)
         reached += BlitzWeekPoints >= milestone.Points;
-    return std::max(0, reached - BlitzMilestonesClaimed);
+    return std::max(0, SaturatingSubtract(reached, BlitzMilestonesClaimed));
 }
 
 std::optional<DailyReward> PlayerProgress::ClaimBlitzMilestones(GameTime now) {

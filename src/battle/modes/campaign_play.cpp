@@ -113,7 +113,7 @@ int PlayerProgress::WinsLeftToday(const Campaign& campaign, int mission) const {
     // A mission that the campaign lacks has no key, so no wins are counted against it.
     if (!campaign.Has(mission))
         return WinsPerBattlePerDay;
-    return std::max(0, WinsPerBattlePerDay - MissionWins.Get(WinsKey(campaign, mission)));
+    return std::max(0, SaturatingSubtract(WinsPerBattlePerDay, MissionWins.Get(WinsKey(campaign, mission))));
 }
 
 bool PlayerProgress::StartMission(const Campaign& campaign, int mission, GameTime now) {

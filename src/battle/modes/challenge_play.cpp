@@ -15,7 +15,7 @@ int PlayerProgress::ChallengeCleared(std::string_view id) const {
 }
 
 int PlayerProgress::ChallengeTriesLeft(std::string_view id) const {
-    return std::max(0, SaturatingSubtract(Challenges::TriesPerDay, ChallengeTries.Get(id)));
+    return std::clamp(SaturatingSubtract(Challenges::TriesPerDay, ChallengeTries.Get(id)), 0, Challenges::TriesPerDay);
 }
 
 bool PlayerProgress::CanReachTier(const DailyChallenge* challenge, int tier) const {

@@ -100,7 +100,7 @@ int PlayerProgress::LoginClaimsIn(GameTime now) const {
 }
 
 int PlayerProgress::LoginCalendarDay(GameTime now) const {
-    return LoginClaimsIn(now) + 1;
+    return SaturatingAdd(LoginClaimsIn(now), 1);
 }
 
 DailyReward PlayerProgress::NextLoginReward(GameTime now) const {

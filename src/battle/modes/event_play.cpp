@@ -71,7 +71,8 @@ int PlayerProgress::EventPointsIn(const EventRun& run) const {
         if (const std::optional<OrderedMap<int>>* counts = Activity.Find(Day(day)); counts && *counts)
             for (const auto& [kind, count] : **counts)
                 Increase(points, SaturatingMultiply(count, Events::ActivityPoints(kind)));
-    return points;
+    // The repair leaves a day's counters as they were stored, and an edited one may be negative.
+    return std::max(0, points);
 }
 
 int PlayerProgress::EventCleared(const EventRun& run) const {
@@ -79,7 +80,8 @@ int PlayerProgress::EventCleared(const EventRun& run) const {
 }
 
 int PlayerProgress::EventTriesLeft(const EventRun& run) const {
-    return std::max(0, SaturatingSubtract(Events::TriesPerRefresh, EventRuns.Get(run.Id).Tries));
+    return std::clamp(SaturatingSubtract(Events::TriesPerRefresh, EventRuns.Get(run.Id).Tries), 0,
+                      Events::TriesPerRefresh);
 }
 
 bool PlayerProgress::CanReachEventTier(const EventRun& run, int tier) const {
@@ -142,7 +144,7 @@ std::optional<EventResult> PlayerProgress::AutoWinEvent(const Events& events, co
 int PlayerProgress::EventMilestonesWaiting(const EventRun& run) const {
     if (run.Kind() != EventKind::Milestone)
         return 0;
-    return std::max(0, StepsReached(run, EventPointsIn(run)) - EventRuns.Get(run.Id).Claimed);
+    return std::max(0, SaturatingSubtract(StepsReached(run, EventPointsIn(run)), EventRuns.Get(run.Id).Claimed));
 }
 
 std::optional<EventResult> PlayerProgress::ClaimEventMilestones(const Events& events, std::string_view eventId,

@@ -23,7 +23,8 @@ bool CanUse(PlayerProgress& progress, const ShopOffer& offer) {
 } // namespace
 
 int PlayerProgress::SuppliesLeft(const ShopOffer& supply) const {
-    return std::max(0, Shop::DailyLimit(supply.Item) - ShopBought.Get(supply.Id));
+    const int limit = Shop::DailyLimit(supply.Item);
+    return std::clamp(SaturatingSubtract(limit, ShopBought.Get(supply.Id)), 0, limit);
 }
 
 bool PlayerProgress::StockShop(const Roster& roster, int seed) {

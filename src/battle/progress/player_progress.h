@@ -56,14 +56,14 @@ public:
 
     static PlayerProgress NewGame(const Roster& roster);
     /// Reads and repairs a document. An empty or unreadable text gives a new game.
-    static PlayerProgress Parse(std::string_view text, const Roster& roster);
+    static PlayerProgress Parse(std::string_view text, const GameContent& content);
     /// Like Parse, but gives nothing for an unreadable text, so that the caller need not overwrite a damaged save.
-    static std::optional<PlayerProgress> TryParse(std::string_view text, const Roster& roster);
+    static std::optional<PlayerProgress> TryParse(std::string_view text, const GameContent& content);
     std::string ToJson() const;
     /// Takes over every stored field. References to fighter records stay valid.
     void CopyFrom(const PlayerProgress& other);
     /// Brings an older, damaged or edited document to a state that every other operation can trust.
-    void Sanitize(const Roster& roster);
+    void Sanitize(const GameContent& content);
 
     // The player's level (experience.cpp).
 
@@ -321,6 +321,8 @@ public:
     std::optional<EventResult> ClaimEventMilestones(const Events& events, std::string_view eventId, GameTime now);
 
 private:
+    /// Every step of Sanitize that needs only the roster.
+    void Repair(const Roster& roster);
     /// Takes the gold and counts it toward the day's objectives.
     void SpendGold(int amount);
     void SpendCores(int amount);

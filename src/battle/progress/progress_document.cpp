@@ -1,5 +1,6 @@
 #include "battle/progress/player_progress.h"
 
+#include "battle/content/game_content.h"
 #include "battle/support/json.h"
 
 #include <tuple>
@@ -106,17 +107,18 @@ std::string WithCurrentKeys(std::string_view document) {
 } // namespace
 
 PlayerProgress PlayerProgress::NewGame(const Roster& roster) {
+    // A new game's counts are all within any content.
     PlayerProgress progress;
-    progress.Sanitize(roster);
+    progress.Repair(roster);
     return progress;
 }
 
-PlayerProgress PlayerProgress::Parse(std::string_view text, const Roster& roster) {
-    std::optional<PlayerProgress> progress = TryParse(text, roster);
-    return progress ? std::move(*progress) : NewGame(roster);
+PlayerProgress PlayerProgress::Parse(std::string_view text, const GameContent& content) {
+    std::optional<PlayerProgress> progress = TryParse(text, content);
+    return progress ? std::move(*progress) : NewGame(content.Roster);
 }
 
-std::optional<PlayerProgress> PlayerProgress::TryParse(std::string_view text, const Roster& roster) {
+std::optional<PlayerProgress> PlayerProgress::TryParse(std::string_view text, const GameContent& content) {
     std::optional<PlayerProgress> progress;
     try {
         progress = Json::Parse<PlayerProgress>(WithCurrentKeys(text), JsonRules::Thorough);
@@ -124,8 +126,8 @@ std::optional<PlayerProgress> PlayerProgress::TryParse(std::string_view text, co
         return std::nullopt;
     }
     if (!progress)
-        return NewGame(roster);
-    progress->Sanitize(roster);
+        return NewGame(content.Roster);
+    progress->Sanitize(content);
     return progress;
 }
 

@@ -1,6 +1,7 @@
 // Repairs a document that has just been read, exactly as the server repairs its own copy.
 #include "battle/progress/player_progress.h"
 
+#include "battle/content/game_content.h"
 #include "battle/content/raids.h"
 #include "battle/content/roster.h"
 #include "battle/growth/player_levels.h"
@@ -250,9 +251,23 @@ void RepairFighters(PlayerProgress& progress, const Roster& roster) {
         progress.For(id).Unlocked = true;
 }
 
+/// A count past the content's end would name a battle or raid that does not exist, and pages look them up.
+void HoldCountsInContent(PlayerProgress& progress, const GameContent& content) {
+    Clamp(progress.MissionsCleared, 0, content.Campaign.Count());
+    for (auto& [id, campaign] : progress.Campaigns)
+        if (const Campaign* known = content.CampaignFor(id))
+            Clamp(campaign.MissionsCleared, 0, known->Count());
+    Clamp(progress.RaidsCleared, 0, content.Raids.Count());
+}
+
 } // namespace
 
-void PlayerProgress::Sanitize(const Roster& roster) {
+void PlayerProgress::Sanitize(const GameContent& content) {
+    Repair(content.Roster);
+    HoldCountsInContent(*this, content); // After the tutorial's check, which reads only whether missions were cleared.
+}
+
+void PlayerProgress::Repair(const Roster& roster) {
     RepairWallet(*this, roster);
     RepairRaids(*this, roster);
     RepairCampaigns(*this);

@@ -26,7 +26,7 @@ bool Holds(const JsonNode& whole, const JsonNode& part) {
 
 class ProgressDocumentTest : public ProgressFixture {
 protected:
-    PlayerProgress Read(std::string_view text) { return PlayerProgress::TryParse(text, roster).value(); }
+    PlayerProgress Read(std::string_view text) { return PlayerProgress::TryParse(text, content).value(); }
 };
 
 TEST_F(ProgressDocumentTest, WritesTheServersKeysInTheServersOrder) {
@@ -53,7 +53,7 @@ TEST_F(ProgressDocumentTest, APlayedProgressReadsBackEqual) {
     progress = VeteranPlayer(content);
     RandomPlayer(content, 1).Play(progress, 1500);
     progress.Run.Health["kaze"] = 1.0f / 3;
-    progress.Sanitize(roster);
+    progress.Sanitize(content);
     EXPECT_TRUE(Read(progress.ToJson()) == progress);
 }
 
@@ -67,8 +67,8 @@ TEST_F(ProgressDocumentTest, AnUnreadableTextIsANewGameButCanBeToldFromNoText) {
           R"({"Gold":5,"AbilityScrolls":[1,2,3,4,null]})", R"({"Gold":"x","gold":5,"Training":3})",
           R"({"MissionsCleared":"x","TrialsCleared":12})", R"({"Fighters":[{"Id":"oru","Level":"x","level":5}]})",
           R"({"TutorialSeen":[5],"tutorialSeen":[]})"}) {
-        EXPECT_FALSE(PlayerProgress::TryParse(text, roster)) << text;
-        EXPECT_TRUE(PlayerProgress::Parse(text, roster) == fresh) << text;
+        EXPECT_FALSE(PlayerProgress::TryParse(text, content)) << text;
+        EXPECT_TRUE(PlayerProgress::Parse(text, content) == fresh) << text;
     }
 }
 
@@ -124,8 +124,13 @@ TEST_F(ProgressDocumentTest, ConvertsOlderExperienceCurves) {
 
 TEST_F(ProgressDocumentTest, RepairsADamagedDocumentToTheSoundOne) {
     const std::pair<const char*, const char*> cases[] = {
-        {R"({"TrialsCleared":12,"Campaigns":{"anvil":{"TrialsCleared":2},"":{},"hollow":null}})",
-         R"({"MissionsCleared":12,"Campaigns":{"anvil":{"MissionsCleared":2}}})"},
+        {R"({"TrialsCleared":7,"Campaigns":{"anvil":{"TrialsCleared":1},"":{},"hollow":null}})",
+         R"({"MissionsCleared":7,"Campaigns":{"anvil":{"MissionsCleared":1}}})"},
+        // The content has 10 missions, anvil 1 and 2 raids; a campaign it lacks keeps its count.
+        {R"({"MissionsCleared":2147483647,"RaidsCleared":3,
+             "Campaigns":{"anvil":{"MissionsCleared":2},"gone":{"MissionsCleared":2147483647}}})",
+         R"({"MissionsCleared":10,"RaidsCleared":2,
+             "Campaigns":{"anvil":{"MissionsCleared":1},"gone":{"MissionsCleared":2147483647}}})"},
         {R"({"SidesCleared":["",null,"1a","1a"],"Campaigns":{"anvil":{"SidesCleared":["","2b",null]}}})",
          R"({"SidesCleared":["1a"],"Campaigns":{"anvil":{"SidesCleared":["2b"]}}})"},
         {R"({"DailyClaimed":["",null,"raid",""],"TutorialSeen":[null,""],"ChestClaims":["","",null]})",
@@ -177,7 +182,7 @@ TEST_F(ProgressDocumentTest, RepairsADamagedDocumentToTheSoundOne) {
         EXPECT_EQ(repaired, Read(sound).ToJson()) << damaged;
         EXPECT_TRUE(Holds(JsonNode::Parse(repaired), JsonNode::Parse(sound)))
             << "too much was dropped or changed: " << damaged;
-        progress.Sanitize(roster);
+        progress.Sanitize(content);
         EXPECT_EQ(progress.ToJson(), repaired) << "a second repair changed " << damaged;
     }
 }

@@ -93,7 +93,7 @@ TEST_F(SoakTest, AMutatedDocumentIsUnreadableOrCanBePlayed) {
         std::string text = progress.ToJson();
         for (int mutations = 1 + random.Next(4); mutations > 0; --mutations)
             Mutate(text, random);
-        std::optional<PlayerProgress> repaired = PlayerProgress::TryParse(text, roster);
+        std::optional<PlayerProgress> repaired = PlayerProgress::TryParse(text, content);
         if (!repaired)
             continue;
         ++readable;
@@ -117,7 +117,7 @@ TEST_F(SoakTest, AProgressWithEveryNumberAtALimitCanBePlayed) {
             text += !whole ? document.substr(i, 1) : round % 2 ? "2147483647" : "-2147483648";
             i = whole ? end : i + 1;
         }
-        PlayerProgress extreme = PlayerProgress::TryParse(text, roster).value();
+        PlayerProgress extreme = PlayerProgress::TryParse(text, content).value();
         ASSERT_NO_THROW(RandomPlayer(player).Play(extreme, 300));
         ASSERT_TRUE(IsSound(extreme));
     }

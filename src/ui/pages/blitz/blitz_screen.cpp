@@ -1,6 +1,7 @@
 #include "ui/pages/blitz/blitz_screen.h"
 
 #include "battle/modes/blitz.h"
+#include "battle/support/numeric.h"
 #include "ui/kit/battle_places.h"
 #include "ui/kit/overlays/core_offer.h"
 #include "ui/kit/texts/ui_text.h"
@@ -137,7 +138,7 @@ private:
 
     ElementRef Head(PlayerProgress& progress) {
         const int strongest = Blitz::StrongestSquadPower(GameData::Roster(), progress);
-        const int nextWin = Blitz::PointsFor(progress.BlitzStreak + 1, power, strongest);
+        const int nextWin = Blitz::PointsFor(SaturatingAdd(progress.BlitzStreak, 1), power, strongest);
         const std::string readyCount = std::to_string(ready.size()) + "/" + std::to_string(GameData::Owned().size());
         return Ui::El("blitz-head",
                       {
@@ -255,7 +256,7 @@ std::optional<BlitzRival> Preview(const Lineup& team) {
     pick = std::clamp(pick, 0, offers - 1);
     const int squadPower = Blitz::SquadPower(GameData::Roster(), progress, IdsOf(team));
     return Blitz::Against(GameData::Roster(), progress.BlitzOffers[pick], std::max(1, static_cast<int>(team.size())),
-                          std::max(1, squadPower), progress.BlitzStreak + 1);
+                          std::max(1, squadPower), SaturatingAdd(progress.BlitzStreak, 1));
 }
 
 int RivalPower(const Lineup& team) {

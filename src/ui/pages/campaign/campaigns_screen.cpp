@@ -13,7 +13,7 @@ namespace Quenvarrith::CampaignsScreen {
 namespace {
 
 int ChapterReached(const Campaign& campaign) {
-    return campaign.ChapterNumber(std::min(GameData::Progress().ClearedIn(campaign) + 1, campaign.Count()));
+    return campaign.ChapterNumber(campaign.NextStory(GameData::Progress().ClearedIn(campaign)));
 }
 
 std::string Status(const Campaign& campaign) {

@@ -88,7 +88,8 @@ Mode RaidsMode(GameApp& app, const PlayerProgress& progress) {
             .Anchor = "tut-raids",
             .Painting = "Art/Arenas/mission-18",
             .FighterId = "ashen",
-            .Status = UiText::RaidStatus(progress.RaidsCleared, GameData::Raids().Count()),
+            .Status = UiText::RaidStatus(std::clamp(progress.RaidsCleared, 0, GameData::Raids().Count()),
+                                         GameData::Raids().Count()),
             .Open = [&app] { app.ShowRaids(); },
             .Unlocked = progress.RaidsOpen(),
             .OpensAfter = Raids::UnlockAfterMissions};
@@ -145,7 +146,7 @@ Mode PracticeMode(GameApp& app) {
 } // namespace
 
 int Frontier() {
-    return std::min(GameData::Progress().MissionsCleared + 1, GameData::MainCampaign().Count());
+    return GameData::MainCampaign().NextStory(GameData::Progress().MissionsCleared);
 }
 
 ElementRef ModeRows(GameApp& app) {

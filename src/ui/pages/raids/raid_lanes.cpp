@@ -13,11 +13,17 @@ constexpr Vec2 BossSpot{0.9f, 0.5f};
 constexpr float FirstFightX = 0.24f;
 constexpr float FightsWidth = 0.5f;
 
+/// The rules fight a lane that the raid lacks on the first one.
+int LaneOf(const Raid& raid, const RaidRun& run) {
+    return run.Lane < 0 ? -1 : run.Lane < raid.LaneCount() ? run.Lane : 0;
+}
+
 } // namespace
 
 RaidLanes::RaidLanes(const Raid& raid, int number, const RaidRun& run)
     : lanes(raid.LaneCount()), last(raid.StageCount() - 1), running(run.Raid == number && number > 0),
-      chosen(running ? run.Lane : -1), stage(running ? run.Stage : 0), settled(running && chosen >= 0 && stage > 0) {}
+      chosen(running ? LaneOf(raid, run) : -1), stage(running ? std::clamp(run.Stage, 0, last) : 0),
+      settled(running && chosen >= 0 && stage > 0) {}
 
 bool RaidLanes::IsNext(int lane, int at) const {
     if (!running || at != stage)

@@ -23,7 +23,7 @@ int StartMission() {
     const std::optional<int> asked = LaunchOptions::Int("mission");
     if (asked && campaign.Has(*asked) && progress.CanAttempt(campaign, *asked))
         return *asked;
-    return std::min(progress.MissionsCleared, campaign.Count() - 1) + 1;
+    return campaign.NextStory(progress.MissionsCleared);
 }
 
 Lineup FirstOwned(const GameData::FighterTest& isFit = {}) {

@@ -74,7 +74,7 @@ PlayerProgress LoadProgress() {
     const std::optional<std::string> text = SettingsStore::FindString(ProgressKey());
     if (!text)
         SetUnreadableSaveAside(SettingsStore::FindJson(ProgressKey()).value_or(""));
-    else if (std::optional<PlayerProgress> stored = PlayerProgress::TryParse(*text, Roster()))
+    else if (std::optional<PlayerProgress> stored = PlayerProgress::TryParse(*text, Content()))
         return std::move(*stored);
     else
         SetUnreadableSaveAside(*text);
@@ -223,7 +223,7 @@ void Adopt(const std::string& progressText, std::int64_t serverTicks) {
     // What we hold already includes the queued actions; the server's copy does not yet.
     if (ServerLink::Busy())
         return;
-    if (const std::optional<PlayerProgress> fresh = PlayerProgress::TryParse(progressText, Roster()))
+    if (const std::optional<PlayerProgress> fresh = PlayerProgress::TryParse(progressText, Content()))
         Progress().CopyFrom(*fresh);
     else
         Log::Warning("The server sent a progress that could not be read.");

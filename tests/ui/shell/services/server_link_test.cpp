@@ -230,7 +230,7 @@ TEST_F(ServerLinkTest, HundredsOfActionsArriveInOrderThroughEveryKindOfOutage) {
     EXPECT_EQ(answered.size(), std::size_t{Actions});
     EXPECT_TRUE(std::is_sorted(answered.begin(), answered.end()));
     EXPECT_EQ(GameData::Progress().Gold, 777);
-    account.Progress.Sanitize(server.Content->Roster);
+    account.Progress.Sanitize(*server.Content);
     EXPECT_EQ(GameData::Progress().ToJson(), account.Progress.ToJson());
 }
 
