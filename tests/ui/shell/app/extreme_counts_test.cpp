@@ -142,7 +142,7 @@ const Count Counts[] = {
     {"Rival.Level",
      [](PlayerProgress& p, int v) {
          p.Rival = BlitzRival{.Squad = {"oru"}, .Level = v};
-         p.BlitzSquad = PlayerProgress::Ids{"kaze"};
+         p.BlitzSquad = std::vector<std::optional<std::string>>{"kaze"};
      },
      {"blitz", "blitzTeam"}},
     {"BlitzRestUntil", [](PlayerProgress& p, int v) { p.BlitzRestUntil["kaze"] = GameTime{v}; }, {"blitzTeam"}},
