@@ -119,6 +119,13 @@ TEST(StaticSite, ServesOnlyRegularFilesInsideItsFolder) {
         {"/..%5Csecret.txt", nullptr},
         {"/files%5C..%5C..%5Csecret.txt", nullptr},
         {"/files/../index.html", nullptr},
+        // Mixed case, encoded twice, the "%u" form and overlong bytes, which some servers decode to a dot or a slash.
+        {"/%2e%2E/secret.txt", nullptr},
+        {"/%252e%252e/secret.txt", nullptr},
+        {"/%u002e%u002e/secret.txt", nullptr},
+        {"/%u002F" + secret.substr(1), nullptr},
+        {"/%c0%ae%c0%ae/secret.txt", nullptr},
+        {"/%c0%af" + secret.substr(1), nullptr},
         // Links that lead out, to a device, and what is not a file.
         {"/out.txt", nullptr},
         {"/beside.txt", nullptr},
