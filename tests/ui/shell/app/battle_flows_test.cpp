@@ -1,6 +1,8 @@
 #include "battle/content/roster.h"
+#include "battle/progress/actions.h"
 #include "support/battle/bout.h"
 #include "support/client/test_client.h"
+#include "support/client/test_server.h"
 #include "support/engine/captured_log.h"
 #include "support/engine/held_courier.h"
 #include "ui/kit/texts/ui_text.h"
@@ -249,6 +251,34 @@ TEST(BattleFlows, NothingIsSpentOnABattleBeforeItBegins) {
                 EXPECT_NE(GameData::Progress().ToJson(), before) << "The start is paid as the battle opens.";
             }
         }
+}
+
+/// Online, the start reaches the server only as the battle opens, once its files have come.
+TEST(BattleFlows, OnlineAStartIsSentAsItsBattleOpens) {
+    bool held = true;
+    const HeldCourier courier({
+        .Coming = [&](std::string_view place) { return held && place.find("/Models/") != std::string_view::npos; },
+        .Hurry = [](std::string_view) {},
+        .Stalled = [](std::string_view) { return false; },
+    });
+    TestServer server;
+    TestClient client(server.Options("-noTutorial -startScreen campaign"),
+                      {.BeforeStart = [&] { server.SignInDevice(); }});
+    client.WaitFor(".campaign-screen");
+    const auto starts = [&] {
+        return std::ranges::count_if(server.Received, [](const ServerRequest& request) {
+            return request.Body.find(Actions::StartMission) != std::string::npos;
+        });
+    };
+    client.App().StartBattle(1, FirstFiveOwned());
+    client.WaitFor(".files-waiting");
+    client.Settle();
+    EXPECT_EQ(starts(), 0) << "The start was sent while its battle waited.";
+    held = false;
+    Resources::Arrive("Models/kaze.glb");
+    client.WaitFor(".battle-hud");
+    client.Settle();
+    EXPECT_EQ(starts(), 1);
 }
 
 } // namespace
