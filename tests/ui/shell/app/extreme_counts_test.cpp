@@ -91,6 +91,19 @@ const Count Counts[] = {
     {"ShopRefreshes", [](PlayerProgress& p, int v) { p.ShopRefreshes = v; }, {"shop"}},
     {"ShopBought", [](PlayerProgress& p, int v) { p.ShopBought["training"] = v; }, {"shop"}},
     {"ArenaCleared", [](PlayerProgress& p, int v) { p.ArenaCleared = v; }, {"arena"}},
+    {"ArenaRank", [](PlayerProgress& p, int v) { p.ArenaRank = v; }, {Hub, "arena", "defense", "achievements"}},
+    {"ArenaBestRank", [](PlayerProgress& p, int v) { p.ArenaBestRank = v; }, {"arena", "achievements"}},
+    {"ArenaFight.Rank",
+     [](PlayerProgress& p, int v) { p.ArenaFight = ArenaFight{.Name = "Kestrel", .Rank = v}; },
+     {Hub, "arena"}},
+    // An offer's piece is an index that the repair holds, so only its amounts are tried as held.
+    {"ShopStock",
+     [](PlayerProgress& p, int v) {
+         p.StockShop(GameData::Roster(), 1);
+         for (ShopOffer& offer : p.ShopStock)
+             offer.Amount = offer.Cost = v;
+     },
+     {Hub, "shop"}},
     {"ArenaAttacks", [](PlayerProgress& p, int v) { p.ArenaAttacks = v; }, {Hub, "arena"}},
     {"ArenaReadyAt", [](PlayerProgress& p, int v) { p.ArenaReadyAt = GameTime{v}; }, {"arena"}},
     {"ArenaPaidMedals", [](PlayerProgress& p, int v) { p.ArenaPaidMedals = v; }, {"arena"}},
