@@ -88,10 +88,14 @@ std::string ArenaLastPayout(int medals, int rank) {
     return medals <= 0 ? "" : fmt::format("Last payout: {} medals for rank {}", Number(medals), Number(rank));
 }
 
+std::string ArenaPlayerName(std::string_view name) {
+    // A chosen name is far shorter; a longer one from a server would fill a log or a label with one line.
+    constexpr int LongestName = 32;
+    return Utf8::Shortened(name, LongestName);
+}
+
 std::string ArenaLogLine(std::string_view attacker, bool won, int rank, TimeSpan ago) {
-    // A chosen name is far shorter; a longer one from a server would fill the log with one line.
-    constexpr int LongestLogName = 32;
-    const std::string name = Utf8::Shortened(attacker, LongestLogName);
+    const std::string name = ArenaPlayerName(attacker);
     if (won)
         return fmt::format("{} beat your defense. You dropped to rank {}.  ({})", name, Number(rank), Ago(ago));
     return fmt::format("{} attacked your defense and lost.  ({})", name, Ago(ago));

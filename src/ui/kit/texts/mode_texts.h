@@ -43,6 +43,8 @@ std::string ArenaAttacksLeft(int attacks);
 std::string ArenaNoAttacks();
 std::string ArenaPayoutIn(TimeSpan wait, int rank);
 std::string ArenaLastPayout(int medals, int rank);
+/// A player's name as a line of the arena shows it, cut with an ellipsis past what a player can choose.
+std::string ArenaPlayerName(std::string_view name);
 /// Holds a player's name: show it as plain text. `won` is said of the attacker.
 std::string ArenaLogLine(std::string_view attacker, bool won, int rank, TimeSpan ago);
 

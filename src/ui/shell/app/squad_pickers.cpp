@@ -101,7 +101,7 @@ void GameApp::ShowArenaTeamSelect(int pick, const ArenaFeed::Card& card) {
         }));
     };
     PickSquad({
-        .Label = card.Name,
+        .Label = UiText::ArenaPlayerName(card.Name),
         .EnemyPower = card.Power,
         .Place = ArenaPlace(card.Rank),
         .TeamKey = LastSquads::Arena,

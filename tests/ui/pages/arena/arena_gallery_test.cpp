@@ -104,6 +104,8 @@ const Gallery gallery = {
     {"arena-online-players-ranks", "-startScreen arena -arenaRanks", {}, AmongPlayers},
     {"arena-online-extremes", "-startScreen arena", {}, AtTheExtremes},
     {"arena-online-ranks-extremes", "-startScreen arena -arenaRanks", {}, AtTheExtremes},
+    {"arena-online-team-extremes", "-startScreen arenaTeam", {}, AtTheExtremes},
+    {"arena-online-battle-extremes", "-startScreen arenaBattle", {}, AtTheExtremes},
     {"arena-online-unanswered", "-startScreen arena", {}, NoArenaAnswer},
     {"arena-online-ranks-unanswered", "-startScreen arena -arenaRanks", {}, NoRankingsAnswer},
 };

@@ -51,13 +51,17 @@ TEST(FighterScreen, EveryRuleShowsWholeInItsColumnAtEverySize) {
     const Screen::Metrics shapes[] = {{.Width = 1280, .Height = 720},  {.Width = 2400, .Height = 1080},
                                       {.Width = 1024, .Height = 768},  {.Width = 1560, .Height = 720},
                                       {.Width = 2340, .Height = 1080}, {.Width = 800, .Height = 600}};
-    for (const bool phone : {false, true}) {
-        TestClient client(Page(), {.Phone = phone});
+    const struct {
+        bool Phone;
+        const char* Options;
+        const char* Name;
+    } devices[] = {{false, "", ""}, {true, "", " on a phone"}, {true, "-testNotch", " on a phone with a notch"}};
+    for (const auto& device : devices) {
+        TestClient client(Page(device.Options), {.Phone = device.Phone});
         for (const Screen::Metrics& shape : shapes) {
             Screen::Report(shape);
             for (const CharacterDefinition* fighter : GameData::AllFighters()) {
-                SCOPED_TRACE(
-                    fmt::format("{} at {}x{}{}", fighter->Id, shape.Width, shape.Height, phone ? " on a phone" : ""));
+                SCOPED_TRACE(fmt::format("{} at {}x{}{}", fighter->Id, shape.Width, shape.Height, device.Name));
                 client.App().ShowCharacter(*fighter);
                 client.Settle();
                 const ElementRef column = client.Find(".hero-right");

@@ -2,9 +2,13 @@
 // that reads it: the page must be whole and show no count below zero or past its whole.
 #include "battle/modes/blitz.h"
 #include "battle/progress/player_progress.h"
+#include "battle/support/json.h"
 #include "engine/platform/settings_store.h"
+#include "support/client/frames.h"
 #include "support/client/test_client.h"
+#include "support/client/test_server.h"
 #include "ui/shell/services/game_data.h"
+#include "ui/shell/services/server_link.h"
 #include "ui/shell/services/test_progress.h"
 
 #include <fmt/core.h>
@@ -87,6 +91,19 @@ const Count Counts[] = {
     {"ShopRefreshes", [](PlayerProgress& p, int v) { p.ShopRefreshes = v; }, {"shop"}},
     {"ShopBought", [](PlayerProgress& p, int v) { p.ShopBought["training"] = v; }, {"shop"}},
     {"ArenaCleared", [](PlayerProgress& p, int v) { p.ArenaCleared = v; }, {"arena"}},
+    {"ArenaRank", [](PlayerProgress& p, int v) { p.ArenaRank = v; }, {Hub, "arena", "defense", "achievements"}},
+    {"ArenaBestRank", [](PlayerProgress& p, int v) { p.ArenaBestRank = v; }, {"arena", "achievements"}},
+    {"ArenaFight.Rank",
+     [](PlayerProgress& p, int v) { p.ArenaFight = ArenaFight{.Name = "Kestrel", .Rank = v}; },
+     {Hub, "arena"}},
+    // An offer's piece is an index that the repair holds, so only its amounts are tried as held.
+    {"ShopStock",
+     [](PlayerProgress& p, int v) {
+         p.StockShop(GameData::Roster(), 1);
+         for (ShopOffer& offer : p.ShopStock)
+             offer.Amount = offer.Cost = v;
+     },
+     {Hub, "shop"}},
     {"ArenaAttacks", [](PlayerProgress& p, int v) { p.ArenaAttacks = v; }, {Hub, "arena"}},
     {"ArenaReadyAt", [](PlayerProgress& p, int v) { p.ArenaReadyAt = GameTime{v}; }, {"arena"}},
     {"ArenaPaidMedals", [](PlayerProgress& p, int v) { p.ArenaPaidMedals = v; }, {"arena"}},
@@ -220,6 +237,54 @@ INSTANTIATE_TEST_SUITE_P(, ExtremeCounts, testing::ValuesIn(Counts), [](const au
     std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
     return name;
 });
+
+/// Counts at the limit in every campaign and the raids.
+void AtTheLimit(PlayerProgress& progress) {
+    progress.MissionsCleared = progress.RaidsCleared = INT_MAX;
+    progress.Campaigns["champions"].MissionsCleared = INT_MAX;
+}
+
+// Online the counts come in the server's copy, on connecting and with every action's answer.
+TEST(ExtremeCountsOnline, EveryPageIsWholeWhateverCountsTheServerSends) {
+    TestServer server;
+    TestClient client(server.Options("-noUpdateNotes -startScreen home"), {.BeforeStart = [&server] {
+                          ServerAccount& account = server.SignInDevice();
+                          account.Progress.TutorialStep = PlayerProgress::TutorialDone;
+                          account.Progress.Gold = 50'000;
+                          AtTheLimit(account.Progress);
+                      }});
+    const auto everyPage = [&client](const char* when) {
+        SCOPED_TRACE(when);
+        const std::vector<std::function<void()>> pages = {
+            [&] { client.App().ShowHome(); },     [&] { client.App().ShowCampaigns(); },
+            [&] { client.App().ShowCampaign(); }, [&] { client.App().ShowRaids(); },
+            [&] { client.App().ShowShop(); },     [&] { client.App().ShowChallenges(); },
+        };
+        for (const auto& show : pages) {
+            try {
+                show();
+                client.Settle();
+                EXPECT_NE(client.Text(), "");
+            } catch (const std::exception& error) {
+                ADD_FAILURE() << error.what();
+            }
+        }
+    };
+    client.WaitFor("#tut-campaign");
+    everyPage("on connecting");
+
+    ASSERT_TRUE(RunUntil([] { return !ServerLink::Busy(); }));
+    PlayerProgress sent = server.Accounts.back().Progress;
+    AtTheLimit(sent);
+    sent.Gold = 12'345; // Tells this answer's copy from the server's own.
+    const ServerLink::Reply reply{
+        .Ok = true, .Result = ActionResult{.Ok = true}, .Progress = sent.ToJson(), .Now = server.Now().Ticks};
+    server.FailNext("/api/action", {200, Json::ToText(reply)});
+    GameData::RefreshShop([](bool) {});
+    ASSERT_TRUE(RunUntil([] { return !ServerLink::Busy(); }));
+    ASSERT_EQ(GameData::Progress().Gold, 12'345);
+    everyPage("after an action");
+}
 
 } // namespace
 } // namespace Quenvarrith::Testing
