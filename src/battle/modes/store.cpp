@@ -5,6 +5,9 @@
 
 #include <fmt/core.h>
 
+#include <cstdint>
+#include <cstdlib>
+
 namespace Quenvarrith {
 namespace Store {
 namespace {
@@ -69,7 +72,9 @@ int Price(std::string_view productId) {
 }
 
 std::string Dollars(int cents) {
-    return fmt::format("${}.{:02}", cents / 100, cents % 100);
+    // Wide enough for the lowest int, whose size has no int.
+    const std::int64_t size = std::abs(std::int64_t{cents});
+    return fmt::format("{}${}.{:02}", cents < 0 ? "-" : "", size / 100, size % 100);
 }
 
 std::string ChestKey(std::string_view month, int milestone) {

@@ -60,6 +60,8 @@ TEST_F(ShopTest, StockSellsOnceAndOnlyCoresRenewTheSupplies) {
 
 TEST_F(StoreTest, PricesCosmeticsAndTheChest) {
     EXPECT_EQ(Store::Dollars(5) + Store::Dollars(Store::Price("rally")) + Store::Dollars(20000), "$0.05$2.99$200.00");
+    // A server may send a total below nothing.
+    EXPECT_EQ(Store::Dollars(-5) + " " + Store::Dollars(-2147483647 - 1), "-$0.05 -$21474836.48");
     EXPECT_EQ(Store::Price(Store::RallierTitle) + Store::Price("nothing"), 0);
 
     for (const char* id : {"frame-gold", "title-hunter", "color-tide"})

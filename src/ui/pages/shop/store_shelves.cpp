@@ -99,14 +99,14 @@ const CharacterDefinition& FramedFighter() {
 ElementRef Chest(const State& status, const Ui::Action& refresh) {
     const float top = static_cast<float>(Store::Chest.back().Cents);
     const float share = std::min(100.0f, static_cast<float>(status.ChestCents) * 100.0f / top) / 100.0f;
-    const ElementRef chest =
-        Ui::El("store-chest",
-               {
-                   Ui::Row("store-chest-head", {Ui::Plain(UiText::ChestTitle(status.Month), "t-h2 grow"),
-                                                Ui::Text(Store::Dollars(status.ChestCents), "store-chest-total")}),
-                   Ui::Text(UiText::ChestText, "t-muted store-chest-text"),
-                   Ui::El("bar store-chest-bar", {Ui::Fill(share, "bar-fill bar-gold")}),
-               });
+    const ElementRef chest = Ui::El(
+        "store-chest",
+        {
+            Ui::Row("store-chest-head", {Ui::Plain(UiText::ChestTitle(status.Month), "t-h2 grow store-chest-title"),
+                                         Ui::Text(Store::Dollars(status.ChestCents), "store-chest-total")}),
+            Ui::Text(UiText::ChestText, "t-muted store-chest-text"),
+            Ui::El("bar store-chest-bar", {Ui::Fill(share, "bar-fill bar-gold")}),
+        });
     for (int index = 0; index < std::ssize(Store::Chest); ++index)
         chest->Add(MilestoneRow(status, index, refresh));
     return chest;

@@ -1,5 +1,6 @@
 #include "battle/modes/cores.h"
 #include "battle/modes/store.h"
+#include "battle/support/json.h"
 #include "engine/toolkit/label.h"
 #include "support/client/test_client.h"
 #include "support/client/test_server.h"
@@ -225,6 +226,19 @@ TEST(PaidStore, AStatusThatCannotBeHadIsSaidAndAskedForAgain) {
         EXPECT_TRUE(client.WaitFor(".store-chest"));
         EXPECT_FALSE(client.Shows(unreachable));
     }
+}
+
+TEST(PaidStore, AMonthThatIsNoMonthKeepsTheChestTitleToOneLine) {
+    const StoreFeed::State status{.Payments = "test", .Month = std::string(2000, 'x')};
+    StoreTab store([&](TestServer& server, ServerAccount&) {
+        for (int i = 0; i < 4; ++i)
+            server.FailNext("/api/store", {200, Json::ToText(status)});
+    });
+    const ElementRef title = store.client->Find(".store-chest-head")->Find("t-h2");
+    const auto label = title->As<Label>();
+    ASSERT_TRUE(label);
+    EXPECT_NEAR(title->Layout().Height, label->MeasureText("WAR CHEST").y, 1);
+    EXPECT_TRUE(label->IsCutOff());
 }
 
 TEST(PaidStore, OfflineItAsksForAConnection) {
