@@ -17,6 +17,7 @@ constexpr int ConnectAttempts = 2;
 constexpr std::string_view AccountRefused = "The server did not accept this device's account.";
 constexpr std::string_view UnsendableToken = "The server gave this device a token that cannot be sent.";
 constexpr std::string_view NoToken = "The server gave this device no token.";
+constexpr std::string_view UnreadableSync = "The server's answer to connecting could not be read.";
 
 using ConnectCallback = std::function<void(const std::optional<Reply>&, const std::string&)>;
 
@@ -85,8 +86,10 @@ std::string GuestError(const Http::Response& response, const std::string& token)
 
 void FinishConnecting(const Http::Response& synced, const ConnectCallback& done) {
     const std::optional<Reply> reply = Read<Reply>(TextOf(synced));
-    if (!reply)
-        return done(std::nullopt, ConnectError(synced));
+    if (!reply) {
+        const std::string error = ConnectError(synced);
+        return done(std::nullopt, error.empty() ? std::string(UnreadableSync) : error);
+    }
     // A start's first sync changes no account: it only finds out which one the device holds.
     if (accountId.empty())
         ChatFeed::Forget();

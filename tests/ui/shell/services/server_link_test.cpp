@@ -85,6 +85,18 @@ TEST_F(ServerLinkTest, AGuestReplyWithoutATokenIsAFailure) {
     EXPECT_TRUE(server.BodiesAt("/api/sync").empty());
 }
 
+TEST_F(ServerLinkTest, ASyncAnswerThatCannotBeReadSaysSo) {
+    ServerLink::SetAccepting(true);
+    for (const ServerAnswer& answer : {ServerAnswer{200, "<html>"}, {200, "{\"id\":[]}"}, {200, ""}}) {
+        server.FailNext("/api/sync", answer);
+        const auto [reply, error] = Connect();
+        EXPECT_FALSE(reply) << answer.Body;
+        EXPECT_EQ(error, "The server's answer to connecting could not be read.") << answer.Body;
+    }
+    server.FailNext("/api/sync", {503});
+    EXPECT_EQ(std::get<1>(Connect()), "HTTP status 503") << "A reason of its own is kept.";
+}
+
 TEST_F(ServerLinkTest, ARefusedTokenIsReplacedOnce) {
     SettingsStore::SetString("account-token", "stale");
     EXPECT_EQ(std::get<1>(Connect()), "welcome");
