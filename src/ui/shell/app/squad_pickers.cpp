@@ -5,6 +5,7 @@
 #include "battle/modes/practice.h"
 #include "engine/toolkit/element.h"
 #include "ui/kit/battle_places.h"
+#include "ui/kit/elements.h"
 #include "ui/kit/texts/ui_text.h"
 #include "ui/pages/blitz/blitz_screen.h"
 #include "ui/pages/squad/challenge.h"
@@ -14,6 +15,7 @@
 #include "ui/shell/services/game_data.h"
 #include "ui/shell/services/last_squads.h"
 #include "ui/shell/services/sound.h"
+#include "view/battle/battle_setup.h"
 
 namespace Quenvarrith {
 namespace {
@@ -89,16 +91,29 @@ void GameApp::ShowRaidTeamSelect() {
 }
 
 void GameApp::ShowArenaTeamSelect(int pick, const ArenaFeed::Card& card) {
-    const auto askForFight = [this, pick, asked = std::make_shared<bool>()](const Lineup& team) {
+    const auto askForFight = [this, pick, card, asked = std::make_shared<bool>()](const Lineup& team) {
         if (std::exchange(*asked, true))
             return;
-        // A player who has left the picker by the time the answer comes is not pulled into the fight.
-        ArenaFeed::Fight(pick, CurrentScreen()->Guard([this, team](const std::optional<ArenaFeed::State>& state) {
-            if (state && state->Ok && GameData::Progress().ArenaFight)
-                StartArenaBattle(team);
-            else
-                ShowArena(UiText::ArenaError(state ? state->Error : ""));
-        }));
+        const ElementRef picker = CurrentScreen();
+        const auto fight = [this, pick, team, picker] {
+            // The answer belongs to the page that stands while it is asked: the picker, or a loading line in its place
+            // once the battle's files have come. A player who has left it by then is not pulled into the fight.
+            const ElementRef asking =
+                picker && picker->IsAttached()
+                    ? picker
+                    : root->Add(Ui::El("files-waiting", {Ui::Plain(UiText::WaitingForFiles, "files-waiting-text")}));
+            ArenaFeed::Fight(pick, asking->Guard([this, team](const std::optional<ArenaFeed::State>& state) {
+                if (state && state->Ok && GameData::Progress().ArenaFight)
+                    StartArenaBattle(team);
+                else
+                    ShowArena(UiText::ArenaError(state ? state->Error : ""));
+            }));
+        };
+        // The fight spends an attack, so it is asked for only once everything the battle shows is here.
+        BattleSetup preview{.EnemyTeam = KnownFighters(card), .Place = ArenaPlace(card.Rank)};
+        for (const CharacterDefinition* fighter : team)
+            preview.PlayerTeam.push_back(*fighter);
+        StartWhenHere(preview, fight, [this] { ShowArena(); });
     };
     PickSquad({
         .Label = UiText::ArenaPlayerName(card.Name),

@@ -1,15 +1,18 @@
 #include "battle/content/roster.h"
 #include "battle/progress/actions.h"
 #include "support/battle/bout.h"
+#include "support/client/frames.h"
 #include "support/client/test_client.h"
 #include "support/client/test_server.h"
 #include "support/engine/captured_log.h"
 #include "support/engine/held_courier.h"
 #include "ui/kit/texts/ui_text.h"
 #include "ui/shell/app/game_app.h"
+#include "ui/shell/services/arena_feed.h"
 #include "ui/shell/services/game_clock.h"
 #include "ui/shell/services/game_data.h"
 #include "ui/shell/services/lineup.h"
+#include "ui/shell/services/server_link.h"
 
 #include <gmock/gmock.h>
 
@@ -196,23 +199,30 @@ TEST(BattleFlows, NothingIsSpentOnABattleBeforeItBegins) {
     const struct {
         const char* StartScreen;
         const char* Page;
-        void (*Start)(GameApp& app);
+        void (*Start)(TestClient& client);
     } cases[] = {
         {"campaign", ".campaign-screen",
-         [](GameApp& app) { app.StartBattle(GameData::Progress().MissionsCleared + 1, FirstFiveOwned()); }},
-        {"raidMap", ".raidmap-screen",
-         [](GameApp& app) { app.StartRaidBattle(FirstFiveOwned(GameData::StandsInRaid)); }},
-        {"challengeTiers", ".tier-tries",
-         [](GameApp& app) {
-             const DailyChallenge& challenge = *GameData::Challenges().OpenOn(PlayerProgress::Day(GameClock::Now()))[0];
-             app.StartChallengeBattle(challenge, 1, FirstFiveOwned());
+         [](TestClient& client) {
+             client.App().StartBattle(GameData::Progress().MissionsCleared + 1, FirstFiveOwned());
          }},
-        {"event", ".event-track", [](GameApp& app) { app.StartEventBattle(1, FirstFiveOwned()); }},
+        {"raidMap", ".raidmap-screen",
+         [](TestClient& client) { client.App().StartRaidBattle(FirstFiveOwned(GameData::StandsInRaid)); }},
+        {"challengeTiers", ".tier-tries",
+         [](TestClient& client) {
+             const DailyChallenge& challenge = *GameData::Challenges().OpenOn(PlayerProgress::Day(GameClock::Now()))[0];
+             client.App().StartChallengeBattle(challenge, 1, FirstFiveOwned());
+         }},
+        {"event", ".event-track", [](TestClient& client) { client.App().StartEventBattle(1, FirstFiveOwned()); }},
         {"blitz", ".blitz",
-         [](GameApp& app) {
-             app.StartBlitzBattle(FirstFiveOwned([](const CharacterDefinition& fighter) {
+         [](TestClient& client) {
+             client.App().StartBlitzBattle(FirstFiveOwned([](const CharacterDefinition& fighter) {
                  return GameData::Progress().BlitzRested(fighter.Id, GameClock::Now());
              }));
+         }},
+        {"arena", ".arena-screen",
+         [](TestClient& client) {
+             client.App().ShowArenaTeamSelect(0, ArenaFeed::Last()->Opponents.front());
+             client.Tap(UiText::Ready);
          }},
     };
     for (const auto& c : cases)
@@ -231,7 +241,7 @@ TEST(BattleFlows, NothingIsSpentOnABattleBeforeItBegins) {
             TestClient client(std::string("-testProgress -noTutorial -startScreen ") + c.StartScreen);
             client.WaitFor(c.Page);
             const std::string before = GameData::Progress().ToJson();
-            c.Start(client.App());
+            c.Start(client);
             client.WaitFor(".files-waiting");
             EXPECT_TRUE(client.Shows(UiText::NothingSpentYet));
             EXPECT_FALSE(client.Shows(UiText::RetreatWarning));
@@ -279,6 +289,43 @@ TEST(BattleFlows, OnlineAStartIsSentAsItsBattleOpens) {
     client.WaitFor(".battle-hud");
     client.Settle();
     EXPECT_EQ(starts(), 1);
+}
+
+/// Online, the arena's fight, which spends an attack, is asked for once its battle's files have come; its answer opens
+/// the battle, unless the player has gone elsewhere while it came.
+TEST(BattleFlows, OnlineAnArenaFightIsAskedForOnceItsFilesHaveCome) {
+    for (const bool leaves : {false, true}) {
+        SCOPED_TRACE(leaves ? "gone elsewhere" : "waiting");
+        bool held = true;
+        const HeldCourier courier({
+            .Coming = [&](std::string_view place) { return held && place.find("/Models/") != std::string_view::npos; },
+            .Hurry = [](std::string_view) {},
+            .Stalled = [](std::string_view) { return false; },
+        });
+        TestServer server;
+        const auto signIn = [&] {
+            PlayerProgress& progress = server.SignInDevice().Progress;
+            progress.TutorialStep = PlayerProgress::TutorialDone;
+            progress.MissionsCleared = 10;
+        };
+        TestClient client(server.Options("-startScreen arenaTeam"), {.BeforeStart = signIn});
+        client.Tap(client.WaitFor(UiText::Ready));
+        client.WaitFor(".files-waiting");
+        client.Settle();
+        EXPECT_TRUE(server.BodiesAt("/api/arena/fight").empty()) << "Asked for while its battle waited.";
+        EXPECT_TRUE(client.Shows(UiText::NothingSpentYet));
+
+        server.LatencySeconds = 0.3;
+        held = false;
+        Resources::Arrive("Models/kaze.glb");
+        if (leaves)
+            client.App().ShowHome();
+        ASSERT_TRUE(RunUntil([&] { return !server.BodiesAt("/api/arena/fight").empty() && !ServerLink::Busy(); }));
+        client.Settle();
+        EXPECT_EQ(server.BodiesAt("/api/arena/fight").size(), 1u);
+        EXPECT_EQ(client.App().InBattle(), !leaves);
+        EXPECT_TRUE(GameData::Progress().ArenaFight) << "The answer's progress is taken either way.";
+    }
 }
 
 } // namespace
