@@ -184,29 +184,11 @@ TEST(PaidStore, AGrantedTitleIsListedOnceOwnedAndCanBeWorn) {
 TEST(PaidStore, AStatusThatCannotBeHadIsSaidAndAskedForAgain) {
     const struct {
         const char* Name;
-        std::function<void(TestServer&)> Fault;
+        std::optional<ServerAnswer> Answer; // none: the server never answers
     } cases[] = {
-        {"500",
-         [](TestServer& s) {
-             s.FailNext("/api/store", {500, "{}"});
-         }},
-        {"401",
-         [](TestServer& s) {
-             s.FailNext("/api/store", {401, "{}"});
-         }},
-        {"404",
-         [](TestServer& s) {
-             s.FailNext("/api/store", {404, "not here"});
-         }},
-        {"redirect",
-         [](TestServer& s) {
-             s.FailNext("/api/store", {302, ""});
-         }},
-        {"garbage",
-         [](TestServer& s) {
-             s.FailNext("/api/store", {200, "<html>}{"});
-         }},
-        {"no answer", [](TestServer& s) { s.IgnoreNext("/api/store"); }},
+        {"500", ServerAnswer{500, "{}"}},           {"401", ServerAnswer{401, "{}"}},
+        {"404", ServerAnswer{404, "not here"}},     {"redirect", ServerAnswer{302, ""}},
+        {"garbage", ServerAnswer{200, "<html>}{"}}, {"no answer", std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -215,7 +197,7 @@ TEST(PaidStore, AStatusThatCannotBeHadIsSaidAndAskedForAgain) {
                               server.SignInDevice();
                               // However many times the page asks on its way in.
                               for (int i = 0; i < 4; ++i)
-                                  c.Fault(server);
+                                  c.Answer ? server.FailNext("/api/store", *c.Answer) : server.IgnoreNext("/api/store");
                           }});
         const std::string unreachable = UiText::StoreError("offline");
         ASSERT_TRUE(RunUntil([&] { return client.Shows(unreachable); }, 90)) << client.Text();
