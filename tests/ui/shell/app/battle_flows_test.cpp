@@ -140,6 +140,12 @@ TEST(BattleFlows, OnlyAnArenaWinThatTheRulesCountMovesTheLadder) {
     }
 }
 
+/// The models that a courier held back arrive.
+void LetTheModelsCome(bool& held) {
+    held = false;
+    Resources::Arrive("Models/kaze.glb");
+}
+
 /// A battle whose models have not come waits on a page that says so when the line fails, and that it cannot start once
 /// a model will never come; its way back leaves as a retreat would.
 TEST(BattleFlows, ABattleWaitsForItsModelsOrGoesBackAsARetreat) {
@@ -175,12 +181,10 @@ TEST(BattleFlows, ABattleWaitsForItsModelsOrGoesBackAsARetreat) {
             client.Tap(UiText::Retreat);
             client.WaitFor(".arena-screen");
             EXPECT_FALSE(GameData::Progress().ArenaFight) << "Completed as a loss, as a retreat is.";
-            held = false;
-            Resources::Arrive("Models/kaze.glb");
+            LetTheModelsCome(held);
             EXPECT_FALSE(client.App().InBattle()) << "A battle left behind never opens.";
         } else {
-            held = false;
-            Resources::Arrive("Models/kaze.glb");
+            LetTheModelsCome(held);
             client.WaitFor(".battle-hud");
             EXPECT_FALSE(client.Find(".files-waiting"));
         }
@@ -251,12 +255,10 @@ TEST(BattleFlows, NothingIsSpentOnABattleBeforeItBegins) {
                 client.Tap(UiText::Retreat);
                 client.WaitFor(c.Page);
                 EXPECT_EQ(GameData::Progress().ToJson(), before) << "A battle that never began cost something.";
-                held = false;
-                Resources::Arrive("Models/kaze.glb");
+                LetTheModelsCome(held);
                 EXPECT_FALSE(client.App().InBattle()) << "A battle left behind never opens.";
             } else {
-                held = false;
-                Resources::Arrive("Models/kaze.glb");
+                LetTheModelsCome(held);
                 client.WaitFor(".battle-hud");
                 EXPECT_NE(GameData::Progress().ToJson(), before) << "The start is paid as the battle opens.";
             }
@@ -284,8 +286,7 @@ TEST(BattleFlows, OnlineAStartIsSentAsItsBattleOpens) {
     client.WaitFor(".files-waiting");
     client.Settle();
     EXPECT_EQ(starts(), 0) << "The start was sent while its battle waited.";
-    held = false;
-    Resources::Arrive("Models/kaze.glb");
+    LetTheModelsCome(held);
     client.WaitFor(".battle-hud");
     client.Settle();
     EXPECT_EQ(starts(), 1);
@@ -316,8 +317,7 @@ TEST(BattleFlows, OnlineAnArenaFightIsAskedForOnceItsFilesHaveCome) {
         EXPECT_TRUE(client.Shows(UiText::NothingSpentYet));
 
         server.LatencySeconds = 0.3;
-        held = false;
-        Resources::Arrive("Models/kaze.glb");
+        LetTheModelsCome(held);
         if (leaves)
             client.App().ShowHome();
         ASSERT_TRUE(RunUntil([&] { return !server.BodiesAt("/api/arena/fight").empty() && !ServerLink::Busy(); }));
