@@ -1,11 +1,13 @@
 #include "static_site.h"
 
-#include "engine/core/files.h"
-
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <limits>
 #include <regex>
@@ -160,6 +162,36 @@ void Send(httplib::Response& response, const std::string& bytes, const std::stri
         });
 }
 
+/// The whole file, read from one descriptor that is checked to be a regular file at the place whose name was checked,
+/// so that a link, a pipe or a device swapped in after the check is never read. Neither waits on a pipe nor takes a
+/// terminal, should one be opened all the same.
+std::optional<std::string> ReadChecked(const std::filesystem::path& place) {
+    const int number = open(place.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+    if (number < 0)
+        return std::nullopt;
+    const struct Closing {
+        int Number;
+        ~Closing() { close(Number); }
+    } closing{number};
+    struct stat opened {};
+    if (fstat(number, &opened) != 0 || !S_ISREG(opened.st_mode))
+        return std::nullopt;
+    // Where the open file is, which a folder on the way swapped for a link after the check would have taken out.
+    std::error_code error;
+    if (std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(number), error) != place || error)
+        return std::nullopt;
+    std::string bytes;
+    std::array<char, 64 * 1024> block;
+    for (;;) {
+        const ssize_t count = read(number, block.data(), block.size());
+        if (count == 0)
+            return bytes;
+        if (count < 0 && errno != EINTR)
+            return std::nullopt;
+        bytes.append(block.data(), static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
+    }
+}
+
 } // namespace
 
 const StaticSite::File* StaticSite::Load(const std::string& path) {
@@ -169,7 +201,7 @@ const StaticSite::File* StaticSite::Load(const std::string& path) {
     const std::optional<std::filesystem::path> place = Resolve(path);
     if (!place)
         return nullptr;
-    const std::optional<std::string> body = Files::Read(*place);
+    const std::optional<std::string> body = ReadChecked(*place);
     if (!body)
         return nullptr;
     File file{.Body = *body, .Zipped = KindOf(path).Compressed ? Gzip(*body) : "", .Tag = TagOf(*body)};

@@ -2,10 +2,13 @@
 
 #include "support/common/test_files.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 #include <zlib.h>
 
+#include <atomic>
+#include <cstdio>
 #include <fstream>
 #include <thread>
 
@@ -267,6 +270,39 @@ TEST(StaticSite, SendsOnlyTheFilesBytesForAnyRange) {
             }
         }
     }
+}
+
+// A folder on the way swapped again and again with a link that leads out, between the check of a name and the read.
+TEST(StaticSite, ReadsOnlyTheFileThatItChecked) {
+    ServedSite served;
+    constexpr int Files = 400;
+    const fs::path inside = served.Site / "real";
+    const fs::path outside = served.Secret.parent_path() / "outside";
+    for (int file = 0; file < Files; ++file) {
+        Write(inside / (std::to_string(file) + ".txt"), "inside");
+        Write(outside / (std::to_string(file) + ".txt"), "SECRET");
+    }
+    const fs::path swapped = served.Site / "swapped";
+    fs::create_directory_symlink(outside, swapped);
+    std::atomic<bool> swapping = true;
+    std::thread swapper([&] {
+        while (swapping)
+            ASSERT_EQ(renameat2(AT_FDCWD, inside.c_str(), AT_FDCWD, swapped.c_str(), RENAME_EXCHANGE), 0);
+    });
+    int found = 0;
+    int leaked = 0;
+    for (int file = 0; file < Files; ++file) {
+        const httplib::Result answer = served.Get("/real/" + std::to_string(file) + ".txt");
+        ASSERT_TRUE(answer);
+        found += answer->status == 200;
+        leaked += answer->body.find("SECRET") != std::string::npos;
+    }
+    swapping = false;
+    swapper.join();
+    EXPECT_EQ(leaked, 0);
+    // The files were served while the folder was in place, and refused while the link was.
+    EXPECT_GT(found, 0);
+    EXPECT_LT(found, Files);
 }
 
 } // namespace
