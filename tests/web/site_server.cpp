@@ -82,7 +82,7 @@ int main(int argumentCount, char** arguments) {
     front.new_task_queue = [] { return new httplib::ThreadPool(HandlerThreads); };
     front.Post("/api/.*",
                [api = server.Address()](const httplib::Request& in, httplib::Response& out) { PassOn(api, in, out); });
-    front.Get(".*", [&site](const httplib::Request& in, httplib::Response& out) { site.Serve(in, out); });
+    site.Mount(front);
     const int port = front.bind_to_any_port(Loopback);
     std::thread listening([&front] { front.listen_after_bind(); });
     listening.detach();

@@ -100,9 +100,9 @@ async function changedShare(browser, first, second) {
   }
 }
 
-/// Opens the page with the program, its loader and the package answered as `how` says, the first time, always, or
-/// for its first milliseconds, and gives what the loading page said and when, each request for those files, and when
-/// the program ran, in seconds from the opening.
+/// Opens the page with the program, its loader and the package answered as `how` says, the first or second time,
+/// always, or for its first milliseconds, and gives what the loading page said and when, each request for those
+/// files, and when the program ran, in seconds from the opening.
 async function openFirstDownload(context, server, how, shot) {
   const asked = [];
   let opened = Date.now();
@@ -111,7 +111,8 @@ async function openFirstDownload(context, server, how, shot) {
     asked.push({ kind, range: route.request().headers().range, at: (Date.now() - opened) / 1000 });
     const times = asked.filter((request) => request.kind === kind).length;
     const refused = Date.now() - opened < (how.downFor || 0) && ((route) => route.abort('connectionrefused'));
-    const answer = (how.always || {})[kind] || (times === 1 && (how.first || {})[kind]) || refused;
+    const answer = (how.always || {})[kind] || (times === 1 && (how.first || {})[kind]) ||
+      (times === 2 && (how.second || {})[kind]) || refused;
     return answer ? answer(route) : route.continue();
   });
   const page = await context.newPage();
@@ -504,19 +505,33 @@ const scenarios = {
   },
 
   // The first download goes on after a failure of the line or the server: a busy answer, a body cut short (taken up
-  // where it stopped), a server down as it begins, for a moment or for long (and noticed soon once it is back), and a
-  // line gone dead, which the page says it waits for; only a file that the server lacks ends it.
+  // where it stopped, or fetched again whole when the host's part is not the rest), a server down as it begins, for a
+  // moment or for long (and noticed soon once it is back), and a line gone dead, which the page says it waits for;
+  // only a file that the server lacks ends it.
   async FirstDownloadIsTriedAgain({ server, browser }) {
     const packageName = fs.readdirSync(siteFolder).find((name) => name.endsWith('.data'));
     const packageBytes = fs.readFileSync(path.join(siteFolder, packageName));
-    const cut = Math.floor(packageBytes.length / 2);
+    const size = packageBytes.length;
+    const cut = Math.floor(size / 2);
+    const cutShort = { data: (route) => route.fulfill({ status: 200,
+      headers: { 'Content-Length': String(size) }, body: packageBytes.subarray(0, cut) }) };
+    // A part of the package, said to be the bytes in this range.
+    const part = (body, range) => ({ data: (route) => route.fulfill({ status: 206,
+      headers: { 'Content-Range': `bytes ${range}` }, body }) });
     const cases = {
       busy: { first: { data: (route) => route.fulfill({ status: 503, body: '' }) } },
-      cut: {
-        first: { data: (route) => route.fulfill({ status: 200,
-          headers: { 'Content-Length': String(packageBytes.length) }, body: packageBytes.subarray(0, cut) }) },
-        quietly: true,
-      },
+      cut: { first: cutShort, quietly: true },
+      // Parts that are not the rest: the start again with no total, a part that starts elsewhere, the rest of a file
+      // of another size, and more bytes than the range holds.
+      startAgain: { first: cutShort, second: part(packageBytes.subarray(0, 100), '0-99/*'), quietly: true,
+        whole: true },
+      elsewhere: { first: cutShort,
+        second: part(packageBytes.subarray(cut - 1000), `${cut - 1000}-${size - 1}/${size}`), quietly: true,
+        whole: true },
+      resized: { first: cutShort, second: part(Buffer.concat([packageBytes.subarray(cut), Buffer.alloc(1)]),
+        `${cut}-${size}/${size + 1}`), quietly: true, whole: true },
+      overlong: { first: cutShort, second: part(packageBytes.subarray(cut - 50), `${cut}-${size - 1}/${size}`),
+        quietly: true, whole: true },
       down: { first: Object.fromEntries(['wasm', 'js', 'data'].map((kind) =>
         [kind, (route) => route.abort('connectionrefused')])) },
       dead: { first: { data: () => {} } },
@@ -545,6 +560,9 @@ const scenarios = {
           assert.equal(data[1] && data[1].range, `bytes=${cut}-`, 'The package was not taken up where it stopped');
         else
           assert.ok(waiting !== undefined && waiting <= ReasonSeconds + 2, `${name}: no word of waiting soon enough`);
+        if (how.whole)
+          assert.ok(data.length === 3 && data[2].range === undefined, `${name}: the package was not asked for whole ` +
+            `after a part that was not the rest, but as ${data.slice(2).map((request) => request.range).join(', ')}`);
         if (how.downFor) {
           const noticed = asked.find((request) => request.at * 1000 >= how.downFor).at - how.downFor / 1000;
           console.log(`${name}: the server was asked again ${noticed.toFixed(1)} s after it was back`);

@@ -1,5 +1,5 @@
 // The site's files as a common static host sends them: text and the program gzipped when the browser takes it, names
-// that carry a hash kept for a year, and the others checked again by their tags.
+// that carry a hash kept for a year, the others checked again by their tags, and one range of bytes when asked.
 #pragma once
 
 #include <httplib.h>
@@ -16,7 +16,8 @@ class StaticSite {
 public:
     explicit StaticSite(std::filesystem::path folder) : folder(std::move(folder)) {}
 
-    void Serve(const httplib::Request& request, httplib::Response& response);
+    /// Answers every GET that no other handler takes, and the ranges that the HTTP library refuses to read.
+    void Mount(httplib::Server& server);
 
 private:
     struct File {
@@ -25,6 +26,7 @@ private:
         std::string Tag;
     };
 
+    void Serve(const httplib::Request& request, httplib::Response& response);
     /// Null for a path that leads nowhere or out of the folder.
     const File* Load(const std::string& path);
     /// A regular file inside the folder, once links are followed; none for anything else.

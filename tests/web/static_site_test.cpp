@@ -2,10 +2,13 @@
 
 #include "support/common/test_files.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 #include <zlib.h>
 
+#include <atomic>
+#include <cstdio>
 #include <fstream>
 #include <thread>
 
@@ -33,14 +36,22 @@ std::string Gunzip(const std::string& zipped) {
     return ended == Z_STREAM_END ? bytes : "not one gzip stream";
 }
 
+std::string RangedText() {
+    std::string text;
+    for (int line = 0; line < 200; ++line)
+        text += "line " + std::to_string(line * line) + "\n";
+    return text;
+}
+
 /// A site folder with a secret beside it, links that lead out, and the site served on loopback while it lives.
 class ServedSite {
 public:
-    ServedSite() : Site(place.Path() / "site"), Secret(place.Path() / "secret.txt"), site(Site) {
+    ServedSite() : Site(place.Path() / "site"), Secret(place.Path() / "secret.txt"), Ranged(RangedText()), site(Site) {
         Write(Site / "index.html", "<html>page</html>");
         Write(Site / "app.js", "console.log('app');");
         Write(Site / "files/0123456789abcdef.png", "picture");
         Write(Site / "two words.txt", "spaced");
+        Write(Site / "range.txt", Ranged);
         Write(Secret, "SECRET");
         // A neighbour whose name begins with the site's, which a check of the text's start would let through.
         Write(place.Path() / "site-beside/secret.txt", "SECRET");
@@ -51,7 +62,7 @@ public:
         fs::create_symlink("/dev/zero", Site / "zero.data");
         mkfifo((Site / "pipe.txt").c_str(), 0600);
 
-        server.Get(".*", [this](const httplib::Request& in, httplib::Response& out) { site.Serve(in, out); });
+        site.Mount(server);
         port = server.bind_to_any_port("127.0.0.1");
         thread = std::thread([this] { server.listen_after_bind(); });
         while (!server.is_running())
@@ -63,13 +74,17 @@ public:
     }
 
     /// The path goes out exactly as written, as a hostile client would send it.
-    httplib::Result Get(const std::string& path, const std::string& encodings = "") {
+    httplib::Result Get(const std::string& path, const std::string& encodings = "", const std::string& range = "") {
         httplib::Client client("127.0.0.1", port);
         client.set_url_encode(false);
         client.set_decompress(false);
         client.set_read_timeout(5);
-        return client.Get(path,
-                          encodings.empty() ? httplib::Headers{} : httplib::Headers{{"Accept-Encoding", encodings}});
+        httplib::Headers headers;
+        if (!encodings.empty())
+            headers.emplace("Accept-Encoding", encodings);
+        if (!range.empty())
+            headers.emplace("Range", range);
+        return client.Get(path, headers);
     }
 
 private:
@@ -78,6 +93,8 @@ private:
 public:
     const fs::path Site;
     const fs::path Secret;
+    /// Text that zips to a size of its own, so that a range of the zipped body is told from one of the plain.
+    const std::string Ranged;
 
 private:
     StaticSite site;
@@ -173,6 +190,119 @@ TEST(StaticSite, CompressesTextOnceAndTheRestNotAtAll) {
         EXPECT_EQ(answer->get_header_value("Content-Encoding"), c.Encoding);
         EXPECT_EQ(zipped ? Gunzip(answer->body) : answer->body, c.Body);
     }
+}
+
+/// A Range header sent for a body of this size, and what comes: the bytes from First to Last with 206, the whole body
+/// with 200, or nothing with 416.
+struct RangeCase {
+    std::string Range;
+    int Status;
+    std::size_t First = 0;
+    std::size_t Last = 0;
+};
+
+std::vector<RangeCase> RangeCases(std::size_t size) {
+    const std::size_t end = size - 1;
+    const auto n = [](std::size_t number) { return std::to_string(number); };
+    return {
+        {"bytes=0-", 206, 0, end},
+        {"bytes=10-19", 206, 10, 19},
+        {"bytes=" + n(end) + "-", 206, end, end},
+        {"bytes= 3-4 ", 206, 3, 4},
+        // An end past the file is cut at its last byte, however far past.
+        {"bytes=10-" + n(size), 206, 10, end},
+        {"bytes=" + n(end - 9) + "-" + n(size + 100), 206, end - 9, end},
+        {"bytes=0-9223372036854775807", 206, 0, end},
+        {"bytes=0-99999999999999999999", 206, 0, end},
+        // The last bytes, and more of them than there are.
+        {"bytes=-5", 206, size - 5, end},
+        {"bytes=-" + n(size + 1), 206, 0, end},
+        {"bytes=-99999999999999999999", 206, 0, end},
+        // A start at or past the end has nothing to send.
+        {"bytes=" + n(size) + "-", 416},
+        {"bytes=" + n(size) + "-" + n(size + 10), 416},
+        {"bytes=" + n(size + 10) + "-" + n(size + 4000), 416},
+        {"bytes=9223372036854775000-9223372036854775806", 416},
+        {"bytes=18446744073709551615-", 416},
+        {"bytes=99999999999999999999-", 416},
+        {"bytes=-0", 416},
+        // Several ranges, another unit, junk and negative numbers are ignored.
+        {"bytes=0-1,5-6", 200},
+        {"bytes=0-0,-1", 200},
+        {"bytes=" + n(size) + "-,0-1", 200},
+        {"items=0-5", 200},
+        {"bytes=abc", 200},
+        {"bytes=-", 200},
+        {"bytes=5-3", 200},
+        {"bytes=--5", 200},
+        {"bytes=-5-", 200},
+        {"bytes=0--5", 200},
+        {"bytes=0x10-", 200},
+        {"bytes 0-5", 200},
+    };
+}
+
+TEST(StaticSite, SendsOnlyTheFilesBytesForAnyRange) {
+    ServedSite served;
+    // The zipped body has a size of its own, and its ranges are of the zipped bytes.
+    for (const std::string encodings : {"", "gzip"}) {
+        const httplib::Result whole = served.Get("/range.txt", encodings);
+        ASSERT_TRUE(whole);
+        const std::string& bytes = whole->body;
+        ASSERT_EQ(encodings.empty() ? bytes : Gunzip(bytes), served.Ranged);
+        const std::string size = std::to_string(bytes.size());
+        for (const RangeCase& c : RangeCases(bytes.size())) {
+            SCOPED_TRACE(c.Range + " taking \"" + encodings + "\"");
+            const httplib::Result answer = served.Get("/range.txt", encodings, c.Range);
+            ASSERT_TRUE(answer);
+            EXPECT_EQ(answer->status, c.Status);
+            EXPECT_EQ(answer->get_header_value("Content-Encoding"), encodings);
+            if (c.Status == 206) {
+                EXPECT_EQ(answer->get_header_value("Content-Range"),
+                          "bytes " + std::to_string(c.First) + "-" + std::to_string(c.Last) + "/" + size);
+                EXPECT_EQ(answer->body, bytes.substr(c.First, c.Last - c.First + 1));
+            } else if (c.Status == 416) {
+                EXPECT_EQ(answer->get_header_value("Content-Range"), "bytes */" + size);
+                EXPECT_EQ(answer->body, "");
+            } else {
+                EXPECT_FALSE(answer->has_header("Content-Range"));
+                EXPECT_EQ(answer->body, bytes);
+            }
+        }
+    }
+}
+
+// A folder on the way swapped again and again with a link that leads out, between the check of a name and the read.
+TEST(StaticSite, ReadsOnlyTheFileThatItChecked) {
+    ServedSite served;
+    constexpr int Files = 400;
+    const fs::path inside = served.Site / "real";
+    const fs::path outside = served.Secret.parent_path() / "outside";
+    for (int file = 0; file < Files; ++file) {
+        Write(inside / (std::to_string(file) + ".txt"), "inside");
+        Write(outside / (std::to_string(file) + ".txt"), "SECRET");
+    }
+    const fs::path swapped = served.Site / "swapped";
+    fs::create_directory_symlink(outside, swapped);
+    std::atomic<bool> swapping = true;
+    std::thread swapper([&] {
+        while (swapping)
+            ASSERT_EQ(renameat2(AT_FDCWD, inside.c_str(), AT_FDCWD, swapped.c_str(), RENAME_EXCHANGE), 0);
+    });
+    int found = 0;
+    int leaked = 0;
+    for (int file = 0; file < Files; ++file) {
+        const httplib::Result answer = served.Get("/real/" + std::to_string(file) + ".txt");
+        ASSERT_TRUE(answer);
+        found += answer->status == 200;
+        leaked += answer->body.find("SECRET") != std::string::npos;
+    }
+    swapping = false;
+    swapper.join();
+    EXPECT_EQ(leaked, 0);
+    // The files were served while the folder was in place, and refused while the link was.
+    EXPECT_GT(found, 0);
+    EXPECT_LT(found, Files);
 }
 
 } // namespace
