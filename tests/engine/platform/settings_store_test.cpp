@@ -1,5 +1,6 @@
 #include "engine/platform/settings_store.h"
 
+#include "support/common/test_process.h"
 #include "support/engine/captured_log.h"
 #include "support/engine/temporary_settings.h"
 
@@ -8,7 +9,6 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -111,7 +111,7 @@ TEST_F(SettingsStoreTest, AProcessKilledWhileSavingLeavesTheOldOrTheNewStore) {
             saveForEver();
         usleep(moments() % 20'000);
         kill(saver, SIGKILL);
-        waitpid(saver, nullptr, 0);
+        Testing::WaitForChild(saver);
 
         SettingsStore::Reload();
         const std::string found = SettingsStore::GetString("progress");

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <stdexcept>
 #include <string_view>
 
@@ -54,9 +55,17 @@ AloneRun RunAlone(const std::string& test, const std::vector<std::pair<std::stri
     if (failed)
         throw std::runtime_error("Could not start " + program);
     AloneRun run;
-    waitpid(child, &run.Status, 0);
+    run.Status = WaitForChild(child);
     run.Output = ReadFile(output);
     return run;
+}
+
+int WaitForChild(pid_t child) {
+    int status = 0;
+    while (waitpid(child, &status, 0) == -1)
+        if (errno != EINTR)
+            throw std::runtime_error("Could not wait for process " + std::to_string(child));
+    return status;
 }
 
 } // namespace Quenvarrith::Testing

@@ -1,4 +1,7 @@
+#include "battle/content/arena.h"
+#include "battle/content/raids.h"
 #include "battle/content/roster.h"
+#include "battle/modes/blitz.h"
 #include "battle/progress/actions.h"
 #include "support/battle/bout.h"
 #include "support/client/frames.h"
@@ -15,6 +18,8 @@
 #include "ui/shell/services/server_link.h"
 
 #include <gmock/gmock.h>
+
+#include <map>
 
 namespace Quenvarrith::Testing {
 namespace {
@@ -197,36 +202,94 @@ Lineup FirstFiveOwned(bool (*isFit)(const CharacterDefinition& fighter) = nullpt
     return FirstFive(owned);
 }
 
-/// Whatever a mode's start costs is paid only as its battle opens: leaving while its files have not come, or never
-/// will, leaves the progress as it was.
+/// Everything that a start could spend, by name: the wallet, both energies, each mode's tries, attacks and rivals, and
+/// each fighter's scales and rest. A time is in ticks.
+using Holdings = std::map<std::string, std::int64_t>;
+
+Holdings HoldingsOf(const PlayerProgress& progress) {
+    Holdings holdings = {
+        {"energy", progress.Energy},
+        {"raid energy", progress.RaidEnergy},
+        {"training", progress.Training},
+        {"gold", progress.Gold},
+        {"summon stones", progress.SummonStones},
+        {"ember cores", progress.EmberCores},
+        {"arena medals", progress.ArenaMedals},
+        {"raid marks", progress.RaidMarks},
+        {"blitz points", progress.BlitzPoints},
+        {"arena attacks", progress.ArenaAttacks},
+        {"arena ready at", progress.ArenaReadyAt.Ticks},
+        {"blitz streak", progress.BlitzStreak},
+        {"blitz rivals on offer", std::ssize(progress.BlitzOffers)},
+    };
+    for (std::size_t kind = 0; kind < progress.Pieces.size(); ++kind)
+        holdings["pieces " + std::to_string(kind)] = progress.Pieces[kind];
+    for (std::size_t kind = 0; kind < progress.AbilityScrolls.size(); ++kind)
+        holdings["scrolls " + std::to_string(kind)] = progress.AbilityScrolls[kind];
+    for (const auto& [challenge, tries] : progress.ChallengeTries)
+        holdings["tries at " + challenge] = tries;
+    for (const auto& [run, standing] : progress.EventRuns)
+        holdings["entries to " + run] = standing.Tries;
+    for (const FighterProgress& fighter : progress.Fighters)
+        holdings[fighter.Id + "'s scales"] = fighter.Scales;
+    for (const auto& [fighter, until] : progress.BlitzRestUntil)
+        holdings[fighter + " rests until"] = until.Ticks;
+    return holdings;
+}
+
+const DailyChallenge& FirstChallengeOpen() {
+    return *GameData::Challenges().OpenOn(PlayerProgress::Day(GameClock::Now()))[0];
+}
+
+/// Whatever a mode's start costs is paid only as its battle opens, at the price of the rules: leaving while its files
+/// have not come, or never will, leaves the progress as it was.
 TEST(BattleFlows, NothingIsSpentOnABattleBeforeItBegins) {
     const struct {
         const char* StartScreen;
         const char* Page;
-        void (*Start)(TestClient& client);
+        Lineup (*Squad)();
+        void (*Start)(TestClient& client, const Lineup& squad);
+        /// What the start takes from the holdings, at the time of its opening.
+        void (*Pay)(Holdings& holdings, const Lineup& squad, GameTime now);
     } cases[] = {
-        {"campaign", ".campaign-screen",
-         [](TestClient& client) {
-             client.App().StartBattle(GameData::Progress().MissionsCleared + 1, FirstFiveOwned());
-         }},
-        {"raidMap", ".raidmap-screen",
-         [](TestClient& client) { client.App().StartRaidBattle(FirstFiveOwned(GameData::StandsInRaid)); }},
-        {"challengeTiers", ".tier-tries",
-         [](TestClient& client) {
-             const DailyChallenge& challenge = *GameData::Challenges().OpenOn(PlayerProgress::Day(GameClock::Now()))[0];
-             client.App().StartChallengeBattle(challenge, 1, FirstFiveOwned());
-         }},
-        {"event", ".event-track", [](TestClient& client) { client.App().StartEventBattle(1, FirstFiveOwned()); }},
+        {"campaign", ".campaign-screen", [] { return FirstFiveOwned(); },
+         [](TestClient& client, const Lineup& squad) {
+             client.App().StartBattle(GameData::Progress().MissionsCleared + 1, squad);
+         },
+         [](Holdings& holdings, const Lineup&, GameTime) { holdings["energy"] -= PlayerProgress::EnergyPerBattle; }},
+        {"raidMap", ".raidmap-screen", [] { return FirstFiveOwned(GameData::StandsInRaid); },
+         [](TestClient& client, const Lineup& squad) { client.App().StartRaidBattle(squad); },
+         [](Holdings& holdings, const Lineup&, GameTime) { holdings["raid energy"] -= Raids::EnergyPerFight; }},
+        {"challengeTiers", ".tier-tries", [] { return FirstFiveOwned(); },
+         [](TestClient& client, const Lineup& squad) {
+             client.App().StartChallengeBattle(FirstChallengeOpen(), 1, squad);
+         },
+         [](Holdings& holdings, const Lineup&, GameTime) { ++holdings["tries at " + FirstChallengeOpen().Id]; }},
+        {"event", ".event-track", [] { return FirstFiveOwned(); },
+         [](TestClient& client, const Lineup& squad) { client.App().StartEventBattle(1, squad); },
+         [](Holdings& holdings, const Lineup&, GameTime) { ++holdings["entries to " + GameData::CurrentEvent().Id]; }},
+        // The streak is staked rather than spent: it goes only with a fight lost or left.
         {"blitz", ".blitz",
-         [](TestClient& client) {
-             client.App().StartBlitzBattle(FirstFiveOwned([](const CharacterDefinition& fighter) {
+         [] {
+             return FirstFiveOwned([](const CharacterDefinition& fighter) {
                  return GameData::Progress().BlitzRested(fighter.Id, GameClock::Now());
-             }));
+             });
+         },
+         [](TestClient& client, const Lineup& squad) { client.App().StartBlitzBattle(squad); },
+         [](Holdings& holdings, const Lineup& squad, GameTime now) {
+             for (const CharacterDefinition* fighter : squad)
+                 holdings[fighter->Id + " rests until"] = (now + Blitz::Rest).Ticks;
+             holdings["blitz rivals on offer"] = 0;
          }},
-        {"arena", ".arena-screen",
-         [](TestClient& client) {
+        // The picker chooses the arena's squad.
+        {"arena", ".arena-screen", [] { return Lineup(); },
+         [](TestClient& client, const Lineup&) {
              client.App().ShowArenaTeamSelect(0, ArenaFeed::Last()->Opponents.front());
              client.Tap(UiText::Ready);
+         },
+         [](Holdings& holdings, const Lineup&, GameTime now) {
+             ++holdings["arena attacks"];
+             holdings["arena ready at"] = (now + Arena::Cooldown).Ticks;
          }},
     };
     for (const auto& c : cases)
@@ -245,7 +308,8 @@ TEST(BattleFlows, NothingIsSpentOnABattleBeforeItBegins) {
             TestClient client(std::string("-testProgress -noTutorial -startScreen ") + c.StartScreen);
             client.WaitFor(c.Page);
             const std::string before = GameData::Progress().ToJson();
-            c.Start(client);
+            const Lineup squad = c.Squad();
+            c.Start(client, squad);
             client.WaitFor(".files-waiting");
             EXPECT_TRUE(client.Shows(UiText::NothingSpentYet));
             EXPECT_FALSE(client.Shows(UiText::RetreatWarning));
@@ -258,9 +322,13 @@ TEST(BattleFlows, NothingIsSpentOnABattleBeforeItBegins) {
                 LetTheModelsCome(held);
                 EXPECT_FALSE(client.App().InBattle()) << "A battle left behind never opens.";
             } else {
+                // The start comes with the models, within this frame.
+                Holdings paid = HoldingsOf(GameData::Progress());
+                c.Pay(paid, squad, GameClock::Now());
                 LetTheModelsCome(held);
                 client.WaitFor(".battle-hud");
-                EXPECT_NE(GameData::Progress().ToJson(), before) << "The start is paid as the battle opens.";
+                EXPECT_THAT(HoldingsOf(GameData::Progress()), testing::ContainerEq(paid))
+                    << "The start is paid as the battle opens, at its price, and nothing else is spent.";
             }
         }
 }

@@ -33,13 +33,22 @@ struct Waiting {
     const char* Name;
     /// Runs on a client that is online and signed in, and leaves a request waiting.
     void (*Start)(TestServer& server, TestClient& client, const Heard& heard);
+    /// Whether the request still waits for its answer.
+    bool (*StillWaits)(const TestServer& server);
 };
+
+/// The last request to come is kept waiting at the server, and is the only one.
+bool HeldAt(const TestServer& server, std::string_view path) {
+    return TestServer::RequestsHeld() == 1 && !server.Received.empty() && server.Received.back().Path == path;
+}
 
 /// Past the tutorial, with gold for a new stock.
 void Stock(ServerAccount& account) {
     account.Progress.Gold = 50'000;
     account.Progress.TutorialStep = PlayerProgress::TutorialDone;
 }
+
+constexpr std::size_t ServerFaults = 10;
 
 void TapNewStock(TestClient& client) {
     client.WaitFor(".shop-refresh");
@@ -51,12 +60,18 @@ const Waiting Kinds[] = {
      [](TestServer& server, TestClient& client, const Heard&) {
          server.IgnoreNext("/api/action");
          TapNewStock(client);
-     }},
+     },
+     [](const TestServer& server) { return HeldAt(server, "/api/action"); }},
     {"a new stock tried again after server faults",
      [](TestServer& server, TestClient& client, const Heard&) {
-         for (int fault = 0; fault < 10; ++fault)
+         for (std::size_t fault = 0; fault < ServerFaults; ++fault)
              server.FailNext("/api/action", {500});
          TapNewStock(client);
+     },
+     // Each try has had a fault for its answer, and the queue waits to try again.
+     [](const TestServer& server) {
+         const std::size_t tries = server.BodiesAt("/api/action").size();
+         return ServerLink::Busy() && tries >= 1 && tries <= ServerFaults;
      }},
     {"an action whose wait is heard",
      [](TestServer& server, TestClient&, const Heard& heard) {
@@ -67,23 +82,27 @@ const Waiting Kinds[] = {
                      heard.Note("wait ended");
              },
              [&heard](bool) { heard.Note("decided"); }));
-     }},
+     },
+     [](const TestServer& server) { return HeldAt(server, "/api/action"); }},
     {"a sign-out behind a waiting action",
      [](TestServer& server, TestClient& client, const Heard& heard) {
          server.IgnoreNext("/api/action");
          TapNewStock(client);
          ServerLink::SignOut([&heard](bool) { heard.Note("signed out"); });
-     }},
+     },
+     [](const TestServer& server) { return HeldAt(server, "/api/action") && server.BodiesAt("/api/signout").empty(); }},
     {"a call never answered",
      [](TestServer& server, TestClient&, const Heard& heard) {
          server.IgnoreNext("/api/accept");
          ServerLink::Accept([&heard](bool) { heard.Note("accepted"); });
-     }},
+     },
+     [](const TestServer& server) { return HeldAt(server, "/api/accept"); }},
     {"a connection never answered",
      [](TestServer& server, TestClient&, const Heard& heard) {
          server.IgnoreNext("/api/sync");
          ServerLink::Connect([&heard](const auto&, const auto&) { heard.Note("connected"); });
-     }},
+     },
+     [](const TestServer& server) { return HeldAt(server, "/api/sync"); }},
 };
 
 constexpr const char* KindVariable = "QUITTING_KIND";
@@ -98,6 +117,7 @@ void QuitWhile(const Waiting& kind) {
                                                {.BeforeStart = [] { Stock(server->SignInDevice()); }});
     kind.Start(*server, *client, *heard);
     RunFor(1);
+    EXPECT_TRUE(kind.StillWaits(*server)) << "The request was answered before the quit.";
     heard->Note("quit");
     client->Quit();
 }

@@ -3,6 +3,7 @@
 #include "battle/support/errors.h"
 #include "engine/core/resources.h"
 #include "support/client/online_test.h"
+#include "support/common/test_process.h"
 #include "support/engine/resource_folders.h"
 #include "ui/shell/services/chat_feed.h"
 #include "ui/shell/services/game_clock.h"
@@ -10,8 +11,6 @@
 #include "ui/shell/services/store_feed.h"
 
 #include <gmock/gmock.h>
-
-#include <sys/wait.h>
 
 #include <fstream>
 
@@ -37,7 +36,7 @@ TEST(GameData, ANewProcessFindsTheProgressOfTheLastAction) {
     const pid_t earlier = fork();
     if (earlier == 0)
         std::_Exit(GameData::SetFavorite(Kaze(), true) ? 0 : 1);
-    waitpid(earlier, nullptr, 0);
+    WaitForChild(earlier);
     EXPECT_TRUE(GameData::Progress().For("kaze").Favorite);
 }
 
