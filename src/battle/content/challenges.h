@@ -41,6 +41,7 @@ struct DailyChallenge {
     std::vector<ChallengeTier> Tiers;
 
     int TierCount() const { return static_cast<int>(Tiers.size()); }
+    bool HasTier(int tier) const { return tier >= 1 && tier <= TierCount(); }
     /// Tiers count from 1; any other number throws std::out_of_range.
     const ChallengeTier& Tier(int tier) const { return Tiers.at(static_cast<std::size_t>(tier) - 1); }
 

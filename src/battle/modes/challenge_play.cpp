@@ -19,8 +19,7 @@ int PlayerProgress::ChallengeTriesLeft(std::string_view id) const {
 }
 
 bool PlayerProgress::CanReachTier(const DailyChallenge* challenge, int tier) const {
-    return challenge && ChallengesOpen() && tier >= 1 && tier <= challenge->TierCount() &&
-           ChallengeCleared(challenge->Id) >= tier - 1;
+    return challenge && ChallengesOpen() && challenge->HasTier(tier) && ChallengeCleared(challenge->Id) >= tier - 1;
 }
 
 bool PlayerProgress::StartChallenge(const DailyChallenge* challenge, int tier, GameTime now) {

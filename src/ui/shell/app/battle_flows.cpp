@@ -125,8 +125,10 @@ std::vector<int> GameApp::Moves() const {
 }
 
 void GameApp::StartBattle(int mission, const Lineup& team) {
-    lastMission = mission;
     const Campaign& campaign = GameData::Campaign();
+    if (!campaign.Has(mission))
+        return ShowCampaign();
+    lastMission = mission;
     const auto tellEnding = std::make_shared<bool>(false);
     const auto finish = [this, &campaign, mission, tellEnding, squad = IdsOf(team)](bool won) {
         const bool wasCleared = GameData::Progress().IsCleared(campaign, mission);
@@ -154,7 +156,8 @@ void GameApp::StartBattle(int mission, const Lineup& team) {
 
 void GameApp::StartRaidBattle(const Lineup& team) {
     const PlayerProgress& progress = GameData::Progress();
-    if (team.empty())
+    // A saved run, or a server's, may stand at a stage that does not exist.
+    if (team.empty() || !progress.HasRaidStage(GameData::Raids()))
         return ShowRaidMap(progress.Run.Raid);
 
     const int raid = progress.Run.Raid;
@@ -202,6 +205,8 @@ void GameApp::StartArenaBattle(const Lineup& team) {
 }
 
 void GameApp::StartChallengeBattle(const DailyChallenge& challenge, int tier, const Lineup& team) {
+    if (!challenge.HasTier(tier))
+        return ShowChallengeTiers(challenge);
     const auto complete = [this, &challenge, tier, squad = IdsOf(team)](bool won) {
         if (OpensNextTier(won, GameData::Progress().ChallengeCleared(challenge.Id), tier, challenge.TierCount()))
             lastTier = tier + 1;

@@ -41,6 +41,8 @@ void GameApp::PickSquad(Challenge challenge) {
 
 void GameApp::ShowTeamSelect(int mission) {
     const Campaign& campaign = GameData::Campaign();
+    if (!campaign.Has(mission))
+        return ShowCampaign();
     const Chapter& chapter = campaign.ChapterOf(mission);
     PickSquad({
         .Label = "Mission " + UiText::MissionNumber(campaign, mission),
@@ -147,6 +149,8 @@ void GameApp::ShowDefenseSelect() {
 }
 
 void GameApp::ShowChallengeTeamSelect(const DailyChallenge& challenge, int tier) {
+    if (!challenge.HasTier(tier))
+        return ShowChallengeTiers(challenge);
     lastChallenge = challenge.Id;
     lastTier = tier;
     PickSquad({

@@ -61,6 +61,12 @@ void StartWithEvent(GameApp& app) {
     app.ShowEvent(runs[number - 1].EventId());
 }
 
+void StartWithRaidBattle(GameApp& app) {
+    if (!GameData::Progress().HasRaidStage(GameData::Raids()))
+        return app.ShowHome();
+    app.StartRaidBattle(FirstOwned(GameData::StandsInRaid));
+}
+
 void StartWithChallengeBattle(GameApp& app) {
     const DailyChallenge* challenge = ChosenChallenge();
     if (!challenge)
@@ -114,7 +120,7 @@ void GameApp::ShowStartScreen() {
         {"raids", [&] { ShowRaids(); }},
         {"raidMap", [&] { ShowRaidMap(LaunchOptions::Int("raid").value_or(std::max(1, progress.Run.Raid))); }},
         {"raidTeam", [&] { ShowRaidTeamSelect(); }},
-        {"raidBattle", [&] { StartRaidBattle(FirstOwned(GameData::StandsInRaid)); }},
+        {"raidBattle", [&] { StartWithRaidBattle(*this); }},
 
         {"arena", [&] { ShowArena(); }},
         {"defense", [&] { ShowDefenseSelect(); }},

@@ -17,9 +17,12 @@
 #include "ui/shell/services/lineup.h"
 #include "ui/shell/services/server_link.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <climits>
 #include <map>
+#include <set>
 
 namespace Quenvarrith::Testing {
 namespace {
@@ -393,6 +396,73 @@ TEST(BattleFlows, OnlineAnArenaFightIsAskedForOnceItsFilesHaveCome) {
         EXPECT_EQ(server.BodiesAt("/api/arena/fight").size(), 1u);
         EXPECT_EQ(client.App().InBattle(), !leaves);
         EXPECT_TRUE(GameData::Progress().ArenaFight) << "The answer's progress is taken either way.";
+    }
+}
+
+const DailyChallenge& OpenChallenge() {
+    return *GameData::Challenges().OpenOn(PlayerProgress::Day(GameClock::Now())).front();
+}
+
+/// A start of a mission, a tier or a raid's stage that does not exist, as a server's copy of a run may name, shows the
+/// page that the battle would come back to.
+TEST(BattleFlows, AStartOfWhatDoesNotExistShowsThePageItWouldComeBackTo) {
+    const struct {
+        const char* Name;
+        const char* StartScreen;
+        /// The numbers that exist, from First to Last().
+        int First;
+        int (*Last)();
+        void (*Go)(TestClient& client, int number);
+        const char* Page;
+    } cases[] = {
+        {"a mission", "campaign", 1, [] { return GameData::MainCampaign().AllCount(); },
+         [](TestClient& client, int mission) { client.App().StartBattle(mission, FirstFiveOwned()); },
+         ".campaign-screen"},
+        {"a mission's squad", "campaign", 1, [] { return GameData::MainCampaign().AllCount(); },
+         [](TestClient& client, int mission) { client.App().ShowTeamSelect(mission); }, ".campaign-screen"},
+        {"a challenge's tier", "challengeTiers", 1, [] { return OpenChallenge().TierCount(); },
+         [](TestClient& client, int tier) {
+             client.App().StartChallengeBattle(OpenChallenge(), tier, FirstFiveOwned());
+         },
+         ".tier-tries"},
+        {"a challenge tier's squad", "challengeTiers", 1, [] { return OpenChallenge().TierCount(); },
+         [](TestClient& client, int tier) { client.App().ShowChallengeTeamSelect(OpenChallenge(), tier); },
+         ".tier-tries"},
+        {"an event's tier", "event", 1, [] { return GameData::EventsOn().front().Event->TierCount(); },
+         [](TestClient& client, int tier) { client.App().StartEventBattle(tier, FirstFiveOwned()); }, ".event-track"},
+        // The run changes under the squad picker, as a server's copy of it would come.
+        {"a raid's stage", "raidTeam", 0, [] { return GameData::Raids().Get(1).StageCount() - 1; },
+         [](TestClient& client, int stage) {
+             GameData::Progress().Run.Stage = stage;
+             client.Tap(UiText::Ready);
+         },
+         ".raidmap-screen"},
+        {"a raid", "raidTeam", 1, [] { return GameData::Raids().Count(); },
+         [](TestClient& client, int raid) {
+             GameData::Progress().Run.Raid = raid;
+             client.Tap(UiText::Ready);
+         },
+         "RAIDS"},
+    };
+    for (const auto& c : cases) {
+        std::set<int> numbers = {c.First - 1, -1, INT_MAX};
+        {
+            const TestDevice device;
+            numbers.insert(c.Last() + 1);
+        }
+        for (const int number : numbers) {
+            SCOPED_TRACE(fmt::format("{} {}", c.Name, number));
+            try {
+                TestClient client(std::string("-testProgress -noTutorial -startScreen ") + c.StartScreen);
+                c.Go(client, number);
+                client.Settle();
+                EXPECT_FALSE(client.App().InBattle());
+                EXPECT_FALSE(client.Find(".files-waiting"));
+                EXPECT_TRUE(client.Find(c.Page)) << client.Text();
+            } catch (const std::exception& error) {
+                ADD_FAILURE() << error.what();
+            }
+        }
     }
 }
 
