@@ -187,6 +187,36 @@ TEST_F(ProgressDocumentTest, RepairsADamagedDocumentToTheSoundOne) {
     }
 }
 
+TEST_F(ProgressDocumentTest, AKeyTwiceInAMapKeepsItsFirstPlaceAndTakesItsLastValue) {
+    // A record read twice into its place merges, and a null one in a map that drops nulls is passed over.
+    const PlayerProgress read = Read(R"({"ChallengeBest":{"b":1,"a":2,"B":5,"b":3},
+        "Campaigns":{"x":{"MissionsCleared":1},"y":{},"x":{"SidesCleared":["s"]}},
+        "EventRuns":{"b@c":{"Points":1},"a@c":null,"b@c":null,"a@c":{"Points":2}},
+        "Activity":{"2026-10-19":{"raid":1},"2026-10-18":null,"2026-10-19":null,"2026-10-18":{"arena":2}},
+        "TutorialSeen":["b","a","b","c","a"],"DailyClaimed":["x","x"],"SidesCleared":["2","1","2"]})");
+    const std::string text = read.ToJson();
+    EXPECT_THAT(text, HasSubstr(R"("ChallengeBest":{"b":3,"a":2,"B":5},)"));
+    EXPECT_THAT(text, HasSubstr(R"("Campaigns":{"x":{"MissionsCleared":1,"SidesCleared":["s"]},)"
+                                R"("y":{"MissionsCleared":0,"SidesCleared":[]}},)"));
+    EXPECT_THAT(text, HasSubstr(R"("EventRuns":{"b@c":{"Points":1,"Best":0,"Tries":0,"Claimed":0},)"
+                                R"("a@c":{"Points":2,"Best":0,"Tries":0,"Claimed":0}},)"));
+    EXPECT_THAT(text, HasSubstr(R"("Activity":{"2026-10-19":null,"2026-10-18":{"arena":2}},)"));
+    EXPECT_THAT(read.TutorialSeen, ElementsAre("b", "a", "c"));
+    EXPECT_THAT(read.DailyClaimed, ElementsAre("x"));
+    EXPECT_THAT(read.SidesCleared, ElementsAre("2", "1"));
+}
+
+TEST_F(ProgressDocumentTest, WritesAMapInTheOrderOfItsKeysFirstComing) {
+    progress = Read(R"({"ChallengeBest":{"c":1,"a":0,"b":2},"Totals":{"z":1,"y":2}})");
+    progress.ChallengeBest["a"] = 4;
+    progress.ChallengeBest["c"] = 5;
+    progress.Totals.Erase("z");
+    progress.Totals["z"] = 3;
+    const std::string text = Read(progress.ToJson()).ToJson();
+    EXPECT_THAT(text, HasSubstr(R"("ChallengeBest":{"c":5,"b":2,"a":4},)"));
+    EXPECT_THAT(text, HasSubstr(R"("Totals":{"y":2,"z":3},)"));
+}
+
 TEST_F(ProgressDocumentTest, ADayKeptAsNullIsCountedAfresh) {
     progress = Read(R"({"Activity":{"2026-10-19":null}})");
     progress.Tick(now);
