@@ -37,8 +37,17 @@ void KeepPositive(OrderedMap<int>& counts) {
     counts.EraseIf([](const std::string&, int count) { return count < 1; });
 }
 
-/// Keeps the first of each text. A stored list may be of any length, so the texts seen are found by hash.
+/// Keeps the first of each text. A stored list may be of any length, so in a long one the texts seen are found by hash.
 void KeepDistinct(Ids& texts) {
+    constexpr std::size_t ScannedSize = 16;
+    if (texts.size() <= ScannedSize) {
+        Ids kept;
+        for (std::string& text : texts)
+            if (!Contains(kept, text))
+                kept.push_back(std::move(text));
+        texts = std::move(kept);
+        return;
+    }
     PositionTable seen;
     seen.Reset(texts.size());
     std::vector<char> first(texts.size());

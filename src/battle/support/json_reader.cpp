@@ -83,8 +83,8 @@ private:
     std::string nextKey;
 };
 
-/// Up to this many members, a record's fields scan them rather than build an index.
-constexpr std::size_t ScannedMembers = 16;
+/// Up to this many members, a record's fields scan them rather than build an index: a whole progress has 78.
+constexpr std::size_t ScannedMembers = 128;
 
 char Lower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;

@@ -25,7 +25,13 @@ public:
 
     /// Null when the key is absent.
     const Value* Find(std::string_view key) const {
-        const std::size_t at = PositionOf(key);
+        if (index.empty()) {
+            for (const value_type& entry : entries)
+                if (entry.first == key)
+                    return &entry.second;
+            return nullptr;
+        }
+        const std::size_t at = index.Find(Hash(key), Matching(key));
         return at == PositionTable::None ? nullptr : &entries[at].second;
     }
     Value* Find(std::string_view key) { return const_cast<Value*>(std::as_const(*this).Find(key)); }
@@ -39,22 +45,13 @@ public:
 
     /// Appends a default value when the key is absent.
     Value& operator[](std::string_view key) {
-        if (index.empty()) {
-            if (Value* found = Find(key))
-                return *found;
-            entries.emplace_back(std::string(key), Value{});
-            if (entries.size() > ScannedSize)
-                Reindex();
-            return entries.back().second;
-        }
-        std::size_t& slot = index.Slot(Hash(key), Matching(key));
-        if (slot != PositionTable::None)
-            return entries[slot].second;
+        if (!index.empty())
+            return FindOrAppendIndexed(key);
+        if (Value* found = Find(key))
+            return *found;
         entries.emplace_back(std::string(key), Value{});
-        if (entries.size() > index.Room())
+        if (entries.size() > ScannedSize) [[unlikely]]
             Reindex();
-        else
-            slot = entries.size() - 1;
         return entries.back().second;
     }
 
@@ -91,13 +88,16 @@ private:
         return [this, key](std::size_t at) { return entries[at].first == key; };
     }
 
-    std::size_t PositionOf(std::string_view key) const {
-        if (!index.empty())
-            return index.Find(Hash(key), Matching(key));
-        for (std::size_t at = 0; at < entries.size(); ++at)
-            if (entries[at].first == key)
-                return at;
-        return PositionTable::None;
+    Value& FindOrAppendIndexed(std::string_view key) {
+        std::size_t& slot = index.Slot(Hash(key), Matching(key));
+        if (slot != PositionTable::None)
+            return entries[slot].second;
+        entries.emplace_back(std::string(key), Value{});
+        if (entries.size() > index.Room())
+            Reindex();
+        else
+            slot = entries.size() - 1;
+        return entries.back().second;
     }
 
     /// Of a key given twice, as an initializer list may, the first is the one found, as a scan would find it.
