@@ -225,7 +225,7 @@ std::size_t JsonMembers::Next(std::size_t at, std::string_view key) const {
     if (!firstOfKey.empty())
         return nextOfKey[at];
     for (std::size_t next = at + 1; next < members.size(); ++next) // None + 1 is 0.
-        if (EqualIgnoringCase(members[next].Key, key))
+        if (members[next].Key.size() == key.size() && EqualIgnoringCase(members[next].Key, key))
             return next;
     return PositionTable::None;
 }
