@@ -1,8 +1,10 @@
-// What a click costs a late-game player: applying an action, and writing and reading their progress.
+// What a click costs a late-game player: applying an action, and writing and reading their progress; and what a start
+// costs a save that has been swollen to many entries in one map or list.
 #include "support/battle/test_player.h"
 #include "support/common/test_files.h"
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 namespace Quenvarrith {
 namespace {
@@ -66,6 +68,52 @@ void ParseProgress(benchmark::State& state) {
         benchmark::DoNotOptimize(PlayerProgress::Parse(text, *Game().Content));
 }
 BENCHMARK(ParseProgress)->Unit(benchmark::kMicrosecond);
+
+constexpr int LargeCount = 200'000;
+
+/// A new game as written, with `LargeCount` entries in the map or list of this key. Made as text, so that making it
+/// costs the same whatever the look-ups cost.
+std::string LargeSave(std::string_view key, bool map) {
+    std::string text = PlayerProgress::NewGame(Game().Content->Roster).ToJson();
+    const std::string empty = fmt::format(R"("{}":{})", key, map ? "{}" : "[]");
+    std::string entries;
+    for (int entry = 0; entry < LargeCount; ++entry)
+        entries += fmt::format(R"({}"entry-{}"{})", entry ? "," : "", entry, map ? ":3" : "");
+    return text.insert(text.find(empty) + empty.size() - 1, entries);
+}
+
+void ParseLargeProgress(benchmark::State& state, std::string_view key, bool map) {
+    const std::string text = LargeSave(key, map);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PlayerProgress::Parse(text, *Game().Content));
+    state.counters["bytes"] = static_cast<double>(text.size());
+}
+BENCHMARK_CAPTURE(ParseLargeProgress, ChallengeBest, "ChallengeBest", true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ParseLargeProgress, TutorialSeen, "TutorialSeen", false)->Unit(benchmark::kMillisecond);
+
+void WriteLargeProgress(benchmark::State& state) {
+    const PlayerProgress progress = PlayerProgress::Parse(LargeSave("ChallengeBest", true), *Game().Content);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(progress.ToJson());
+}
+BENCHMARK(WriteLargeProgress)->Unit(benchmark::kMillisecond);
+
+/// Filling and reading a map of the size that most of a progress's maps have.
+void SmallMap(benchmark::State& state) {
+    std::vector<std::string> keys;
+    for (int key = 0; key < state.range(0); ++key)
+        keys.push_back("gear-" + std::to_string(key));
+    for (auto _ : state) {
+        OrderedMap<int> map;
+        for (const std::string& key : keys)
+            ++map[key];
+        int sum = 0;
+        for (const std::string& key : keys)
+            sum += map.Get(key);
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(SmallMap)->Arg(4)->Arg(16)->Arg(17)->Arg(64);
 
 } // namespace
 } // namespace Quenvarrith

@@ -95,13 +95,18 @@ void ProgressDocument::Fields(F& f) {
 
 namespace {
 
-/// Missions were once called trials. Like the server, this replaces the quoted word wherever it stands.
+/// Missions were once called trials. Like the server, this replaces the quoted word wherever it stands. The text is
+/// built anew, since replacing within it would move the rest of it for every word.
 std::string WithCurrentKeys(std::string_view document) {
     constexpr std::string_view OldKey = "\"TrialsCleared\"";
-    std::string text(document);
-    for (std::size_t at = text.find(OldKey); at != std::string::npos; at = text.find(OldKey, at))
-        text.replace(at, OldKey.size(), "\"MissionsCleared\"");
-    return text;
+    constexpr std::string_view NewKey = "\"MissionsCleared\"";
+    std::string text;
+    std::size_t copied = 0;
+    for (std::size_t at = document.find(OldKey); at != std::string::npos; at = document.find(OldKey, copied)) {
+        text.append(document.substr(copied, at - copied)).append(NewKey);
+        copied = at + OldKey.size();
+    }
+    return text.append(document.substr(copied));
 }
 
 } // namespace

@@ -9,8 +9,10 @@
 #include "battle/modes/blitz.h"
 #include "battle/progress/migrations.h"
 #include "battle/support/lists.h"
+#include "battle/support/position_table.h"
 
 #include <cmath>
+#include <functional>
 
 namespace Quenvarrith {
 namespace {
@@ -35,13 +37,33 @@ void KeepPositive(OrderedMap<int>& counts) {
     counts.EraseIf([](const std::string&, int count) { return count < 1; });
 }
 
-/// Keeps the first of each text.
+/// Keeps the first of each text. A stored list may be of any length, so in a long one the texts seen are found by hash.
 void KeepDistinct(Ids& texts) {
-    Ids kept;
-    for (std::string& text : texts)
-        if (!Contains(kept, text))
-            kept.push_back(std::move(text));
-    texts = std::move(kept);
+    constexpr std::size_t ScannedSize = 16;
+    if (texts.size() <= ScannedSize) {
+        Ids kept;
+        for (std::string& text : texts)
+            if (!Contains(kept, text))
+                kept.push_back(std::move(text));
+        texts = std::move(kept);
+        return;
+    }
+    PositionTable seen;
+    seen.Reset(texts.size());
+    std::vector<char> first(texts.size());
+    for (std::size_t at = 0; at < texts.size(); ++at) {
+        const std::string& text = texts[at];
+        std::size_t& slot =
+            seen.Slot(std::hash<std::string>{}(text), [&](std::size_t other) { return texts[other] == text; });
+        first[at] = slot == PositionTable::None;
+        if (first[at])
+            slot = at;
+    }
+    std::size_t kept = 0;
+    for (std::size_t at = 0; at < texts.size(); ++at)
+        if (first[at] && kept++ != at)
+            texts[kept - 1] = std::move(texts[at]);
+    texts.resize(kept);
 }
 
 void KeepLabels(Ids& labels) {

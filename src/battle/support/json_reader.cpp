@@ -83,10 +83,24 @@ private:
     std::string nextKey;
 };
 
+/// Up to this many members, a record's fields scan them rather than build an index: a whole progress has 78.
+constexpr std::size_t ScannedMembers = 128;
+
+char Lower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; };
     return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lower(x) == Lower(y); });
+}
+
+/// FNV-1a over the letters in lower case, so that keys equal in any letter case hash alike.
+std::size_t HashIgnoringCase(std::string_view text) {
+    std::uint64_t hash = 14695981039346656037u;
+    for (const char c : text)
+        hash = (hash ^ static_cast<unsigned char>(Lower(c))) * 1099511628211u;
+    return static_cast<std::size_t>(hash);
 }
 
 } // namespace
@@ -185,24 +199,50 @@ std::string JsonReader::Path() const {
     return parent->Path() + "." + node.Key;
 }
 
-JsonMembers::JsonMembers(const JsonReader& object) : object(object), members(object.Members()), taken(members.size()) {}
+JsonMembers::JsonMembers(const JsonReader& object) : object(object), members(object.Members()), taken(members.size()) {
+    if (members.size() <= ScannedMembers)
+        return;
+    firstOfKey.Reset(members.size());
+    nextOfKey.assign(members.size(), PositionTable::None);
+    // From the last, so that each key's slot ends at its first member.
+    for (std::size_t at = members.size(); at-- > 0;) {
+        const std::string& key = members[at].Key;
+        std::size_t& slot = firstOfKey.Slot(
+            HashIgnoringCase(key), [&](std::size_t other) { return EqualIgnoringCase(members[other].Key, key); });
+        nextOfKey[at] = slot;
+        slot = at;
+    }
+}
+
+std::size_t JsonMembers::First(std::string_view key) const {
+    if (!firstOfKey.empty())
+        return firstOfKey.Find(HashIgnoringCase(key),
+                               [&](std::size_t at) { return EqualIgnoringCase(members[at].Key, key); });
+    return Next(PositionTable::None, key);
+}
+
+std::size_t JsonMembers::Next(std::size_t at, std::string_view key) const {
+    if (!firstOfKey.empty())
+        return nextOfKey[at];
+    for (std::size_t next = at + 1; next < members.size(); ++next) // None + 1 is 0.
+        if (members[next].Key.size() == key.size() && EqualIgnoringCase(members[next].Key, key))
+            return next;
+    return PositionTable::None;
+}
 
 const JsonNode* JsonMembers::Take(std::string_view key) {
     const JsonNode* last = nullptr;
-    for (const JsonNode& member : members) {
-        if (member.Key.size() == key.size() && EqualIgnoringCase(member.Key, key)) {
-            taken[&member - members.data()] = true;
-            last = &member;
-        }
+    for (std::size_t at = First(key); at != PositionTable::None; at = Next(at, key)) {
+        taken[at] = true;
+        last = &members[at];
     }
     return last;
 }
 
 std::vector<const JsonNode*> JsonMembers::Before(const JsonNode& last, std::string_view key) const {
     std::vector<const JsonNode*> earlier;
-    for (const JsonNode* member = members.data(); member != &last; ++member)
-        if (EqualIgnoringCase(member->Key, key))
-            earlier.push_back(member);
+    for (std::size_t at = First(key); &members[at] != &last; at = Next(at, key))
+        earlier.push_back(&members[at]);
     return earlier;
 }
 

@@ -1,6 +1,8 @@
 // Parsed JSON, and checked access to its values. Records are read through json.h.
 #pragma once
 
+#include "battle/support/position_table.h"
+
 #include <cstdint>
 #include <span>
 #include <string>
@@ -82,9 +84,17 @@ public:
     void CheckAllTaken() const;
 
 private:
+    /// The position of the first member with this key in any letter case, or PositionTable::None.
+    std::size_t First(std::string_view key) const;
+    /// The position of the member after `at` with the same key in any letter case, or PositionTable::None.
+    std::size_t Next(std::size_t at, std::string_view key) const;
+
     const JsonReader& object;
     const std::vector<JsonNode>& members;
     std::vector<char> taken;
+    /// For an object of many members, as a stored one may be: the first of each key, and from each the next.
+    PositionTable firstOfKey;
+    std::vector<std::size_t> nextOfKey;
 };
 
 } // namespace Quenvarrith

@@ -3,6 +3,11 @@
 #include "battle/support/json.h"
 #include "battle/support/lists.h"
 
+#include <fmt/format.h>
+
+#include <unordered_map>
+#include <unordered_set>
+
 namespace Quenvarrith {
 namespace {
 
@@ -185,6 +190,92 @@ TEST_F(ProgressDocumentTest, RepairsADamagedDocumentToTheSoundOne) {
         progress.Sanitize(content);
         EXPECT_EQ(progress.ToJson(), repaired) << "a second repair changed " << damaged;
     }
+}
+
+TEST_F(ProgressDocumentTest, AKeyTwiceInAMapKeepsItsFirstPlaceAndTakesItsLastValue) {
+    // A record read twice into its place merges, and a null one in a map that drops nulls is passed over.
+    const PlayerProgress read = Read(R"({"ChallengeBest":{"b":1,"a":2,"B":5,"b":3},
+        "Campaigns":{"x":{"MissionsCleared":1},"y":{},"x":{"SidesCleared":["s"]}},
+        "EventRuns":{"b@c":{"Points":1},"a@c":null,"b@c":null,"a@c":{"Points":2}},
+        "Activity":{"2026-10-19":{"raid":1},"2026-10-18":null,"2026-10-19":null,"2026-10-18":{"arena":2}},
+        "TutorialSeen":["b","a","b","c","a"],"DailyClaimed":["x","x"],"SidesCleared":["2","1","2"]})");
+    const std::string text = read.ToJson();
+    EXPECT_THAT(text, HasSubstr(R"("ChallengeBest":{"b":3,"a":2,"B":5},)"));
+    EXPECT_THAT(text, HasSubstr(R"("Campaigns":{"x":{"MissionsCleared":1,"SidesCleared":["s"]},)"
+                                R"("y":{"MissionsCleared":0,"SidesCleared":[]}},)"));
+    EXPECT_THAT(text, HasSubstr(R"("EventRuns":{"b@c":{"Points":1,"Best":0,"Tries":0,"Claimed":0},)"
+                                R"("a@c":{"Points":2,"Best":0,"Tries":0,"Claimed":0}},)"));
+    EXPECT_THAT(text, HasSubstr(R"("Activity":{"2026-10-19":null,"2026-10-18":{"arena":2}},)"));
+    EXPECT_THAT(read.TutorialSeen, ElementsAre("b", "a", "c"));
+    EXPECT_THAT(read.DailyClaimed, ElementsAre("x"));
+    EXPECT_THAT(read.SidesCleared, ElementsAre("2", "1"));
+}
+
+TEST_F(ProgressDocumentTest, WritesAMapInTheOrderOfItsKeysFirstComing) {
+    progress = Read(R"({"ChallengeBest":{"c":1,"a":0,"b":2},"Totals":{"z":1,"y":2}})");
+    progress.ChallengeBest["a"] = 4;
+    progress.ChallengeBest["c"] = 5;
+    progress.Totals.Erase("z");
+    progress.Totals["z"] = 3;
+    const std::string text = Read(progress.ToJson()).ToJson();
+    EXPECT_THAT(text, HasSubstr(R"("ChallengeBest":{"c":5,"b":2,"a":4},)"));
+    EXPECT_THAT(text, HasSubstr(R"("Totals":{"y":2,"z":3},)"));
+}
+
+TEST_F(ProgressDocumentTest, AMapAndAListOfManyEntriesKeepTheirOrderAndWinnersThroughARoundTrip) {
+    constexpr int Count = 200'000;
+    std::string best, seen;
+    std::vector<std::pair<std::string, int>> bestKept;
+    std::unordered_map<std::string, std::size_t> bestAt;
+    std::vector<std::string> seenKept;
+    std::unordered_set<std::string> seenOnce;
+    const auto add = [&](const std::string& key, int value) {
+        best += fmt::format(R"({}"{}":{})", best.empty() ? "" : ",", key, value);
+        seen += fmt::format(R"({}"{}")", seen.empty() ? "" : ",", key);
+        if (const auto [at, added] = bestAt.emplace(key, bestKept.size()); added)
+            bestKept.emplace_back(key, value);
+        else
+            bestKept[at->second].second = value;
+        if (seenOnce.insert(key).second)
+            seenKept.push_back(key);
+    };
+    const auto key = [](int i) { return "k" + std::to_string(i * 7919 % Count); }; // Not in the order of the keys.
+    for (int i = 0; i < Count; ++i)
+        add(key(i), i % 9);
+    // Keys again, and in another letter case: the map keeps the first place and the last value, the list the first.
+    for (int i = 0; i < Count; i += 997) {
+        add(key(i), 100 + i);
+        add("K" + key(i).substr(1), 1);
+    }
+    std::erase_if(bestKept, [](const auto& entry) { return entry.second < 1; }); // As the repair drops them.
+
+    const PlayerProgress read = Read(fmt::format(R"({{"ChallengeBest":{{{}}},"TutorialSeen":[{}]}})", best, seen));
+    ASSERT_EQ(read.ChallengeBest.size(), bestKept.size());
+    EXPECT_TRUE(std::equal(read.ChallengeBest.begin(), read.ChallengeBest.end(), bestKept.begin()));
+    EXPECT_TRUE(
+        AllOf(bestKept, [&](const auto& entry) { return read.ChallengeBest.Get(entry.first) == entry.second; }));
+    EXPECT_FALSE(read.ChallengeBest.Contains(key(9)) || read.ChallengeBest.Contains("k" + std::to_string(Count)));
+    EXPECT_TRUE(read.TutorialSeen == seenKept);
+
+    const std::string text = read.ToJson();
+    const PlayerProgress again = Read(text);
+    EXPECT_TRUE(again == read);
+    EXPECT_EQ(again.ToJson(), text);
+}
+
+TEST_F(ProgressDocumentTest, ARecordOfManyMembersTakesTheLastOfAKeyInAnyLetterCase) {
+    std::string members;
+    for (int i = 0; i < 100'000; ++i)
+        members += fmt::format(R"("u{}":{},)", i, i);
+    const std::string gold = fmt::format(R"({{"Gold":1,{}"gOLD":2,{}"GOLD":3}})", members, members);
+    EXPECT_EQ(Read(gold).Gold, 3);
+    EXPECT_EQ(Read(fmt::format(R"({{"Fighters":[{{"Id":"kaze",{}"LEVEL":5,{}"level":7}}]}})", members, members))
+                  .For("kaze")
+                  .Level,
+              7);
+    // An earlier member passed over must still fit.
+    const std::string passedOver = fmt::format(R"({{"Gold":1,{}"gOLD":"x",{}"GOLD":3}})", members, members);
+    EXPECT_FALSE(PlayerProgress::TryParse(passedOver, content));
 }
 
 TEST_F(ProgressDocumentTest, ADayKeptAsNullIsCountedAfresh) {
