@@ -1,8 +1,10 @@
 // The steps by which a page names the tier, story mission or ground after a stored count, which a server's copy may
 // bring in at any value.
+#include "battle/content/arena.h"
 #include "battle/content/campaign.h"
 #include "battle/content/challenges.h"
 #include "battle/content/events.h"
+#include "battle/modes/blitz.h"
 #include "support/battle/mode_test.h"
 
 #include <climits>
@@ -23,6 +25,8 @@ const Bound Bounds[] = {
      [](const GameContent& c) { return c.Events.Find("ember")->TierCount(); }},
     {"StoryMission", [](const GameContent& c, int cleared) { return c.Campaign.NextStory(cleared); },
      [](const GameContent& c) { return c.Campaign.Count(); }},
+    {"BlitzGround", [](const GameContent&, int streak) { return Blitz::Ground(streak); },
+     [](const GameContent&) { return Arena::Grounds; }},
 };
 
 class BoundedCounts : public Testing::ModeTest, public testing::WithParamInterface<Bound> {};

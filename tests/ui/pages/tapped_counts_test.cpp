@@ -29,6 +29,14 @@ Step TapOnCard(std::string card, std::string target, std::string without = "") {
     };
 }
 
+/// Taps it where it is offered: at some values the page rightly has no such button.
+Step TapIfShown(std::string query) {
+    return [=](TestClient& client) {
+        if (client.Find(query))
+            client.Tap(query);
+    };
+}
+
 struct View {
     const char* Name;
     Setter Set;
@@ -58,6 +66,16 @@ const View Views[] = {
      "challenges",
      {TapOnCard("challenge-closed", "challenge-info")},
      true},
+    {"BlitzClaim",
+     [](PlayerProgress& p, int v) {
+         p.BlitzWeekPoints = 1000;
+         p.BlitzMilestonesClaimed = v;
+     },
+     "blitz",
+     {TapIfShown(".blitz-claim")}},
+    // The streak names the ground, the page's backdrop and the fight's.
+    {"BlitzGround", [](PlayerProgress& p, int v) { p.BlitzStreak = v; }, "blitz", {}},
+    {"BlitzFightGround", [](PlayerProgress& p, int v) { p.BlitzStreak = v; }, "blitzTeam", {}},
 };
 
 struct Trial {
