@@ -1,6 +1,7 @@
 // A stored count at its limits, as a server's copy may put it into the progress, on the views that a tap opens from the
 // page that shows it: each must open whole, naming only tiers, milestones and places that there are.
 #include "battle/content/challenges.h"
+#include "battle/growth/fighter_progress.h"
 #include "battle/progress/player_progress.h"
 #include "engine/platform/settings_store.h"
 #include "support/client/test_client.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <regex>
 
 namespace Quenvarrith::Testing {
 namespace {
@@ -29,6 +31,15 @@ Step TapOnCard(std::string card, std::string target, std::string without = "") {
     };
 }
 
+/// Taps the button of each such card that is enabled, one after another as the page redraws.
+Step TapEach(std::string card, std::string target) {
+    return [=](TestClient& client) {
+        for (std::size_t i = 0; i < client.FindAll("." + card).size(); ++i)
+            if (const ElementRef button = client.FindAll("." + card)[i]->Find(target); button && button->IsEnabled())
+                client.Tap(button);
+    };
+}
+
 /// Taps it where it is offered: at some values the page rightly has no such button.
 Step TapIfShown(std::string query) {
     return [=](TestClient& client) {
@@ -43,7 +54,27 @@ struct View {
     const char* Page;
     std::vector<Step> Taps;
     bool Phone = false;
+    /// Whether the view may show a number below zero: the count itself, where it shows it as it is.
+    bool ShowsTheCount = false;
+    /// What the view names that does not exist, or nothing.
+    std::function<std::string(const std::string& text)> Unknown = nullptr;
 };
+
+/// A gear tier outside those there are, as "TIER 0".
+std::string UnknownGearTier(const std::string& text) {
+    static const std::regex tier(R"((?:TIER|tier) (-?\d+))");
+    for (auto at = std::sregex_iterator(text.begin(), text.end(), tier); at != std::sregex_iterator(); ++at)
+        if (const long long number = std::stoll((*at)[1]); number < 1 || number > Progression::MaxGearTier)
+            return at->str();
+    return "";
+}
+
+/// A number below zero, as "-3" in "LEVEL -3".
+std::string BelowZero(const std::string& text) {
+    static const std::regex negative(R"((^|[^\w\-+])-\d+)");
+    std::smatch found;
+    return std::regex_search(text, found, negative) ? found.str() : "";
+}
 
 void EveryChallengeBest(PlayerProgress& progress, int best) {
     for (const DailyChallenge& challenge : GameData::Challenges().List)
@@ -73,8 +104,30 @@ const View Views[] = {
      },
      "blitz",
      {TapIfShown(".blitz-claim")}},
+    {"AbilityPanel",
+     [](PlayerProgress& p, int v) { p.For("kaze").AbilityLevels.assign(3, v); },
+     "character -character kaze",
+     {[](TestClient& client) { client.Tap(".hero-ability"); }}},
+    {"GearPiecePanel",
+     [](PlayerProgress& p, int v) { p.For("kaze").GearTier = v; },
+     "character -character kaze",
+     {TapIfShown(".hero-gear")}, // None at the top tier.
+     false,
+     true, // The power that the tier gives is counted as it is.
+     UnknownGearTier},
+    // A stock that the repair would drop, bought at what it says.
+    {"ShopStockBought",
+     [](PlayerProgress& p, int v) {
+         p.StockShop(GameData::Roster(), 1);
+         for (ShopOffer& offer : p.ShopStock)
+             offer.Amount = offer.Cost = v;
+     },
+     "shop",
+     {TapEach("shop-card", "btn-primary")},
+     false,
+     true},
     // The streak names the ground, the page's backdrop and the fight's.
-    {"BlitzGround", [](PlayerProgress& p, int v) { p.BlitzStreak = v; }, "blitz", {}},
+    {"BlitzGround", [](PlayerProgress& p, int v) { p.BlitzStreak = v; }, "blitz", {}, false, true},
     {"BlitzFightGround", [](PlayerProgress& p, int v) { p.BlitzStreak = v; }, "blitzTeam", {}},
 };
 
@@ -104,6 +157,12 @@ TEST_P(TappedCounts, TheViewATapOpensIsWholeAtEveryLimit) {
             client.Settle();
             ASSERT_TRUE(client.App().CurrentScreen());
             EXPECT_NE(client.Text(), "");
+            if (!view.ShowsTheCount) {
+                EXPECT_EQ(BelowZero(client.Text()), "") << client.Text();
+            }
+            if (view.Unknown) {
+                EXPECT_EQ(view.Unknown(client.Text()), "") << client.Text();
+            }
             EXPECT_TRUE(client.MissingResources.empty()) << fmt::format("{}", *client.MissingResources.begin());
         } catch (const std::exception& error) {
             ADD_FAILURE() << error.what();
