@@ -1,8 +1,10 @@
 // A stored count at its limits, as a server's copy may put it into the progress, on the views that a tap opens from the
 // page that shows it: each must open whole, naming only tiers, milestones and places that there are.
 #include "battle/content/challenges.h"
+#include "battle/content/events.h"
 #include "battle/growth/fighter_progress.h"
 #include "battle/progress/player_progress.h"
+#include "engine/core/strings.h"
 #include "engine/platform/settings_store.h"
 #include "support/client/test_client.h"
 #include "ui/shell/services/game_data.h"
@@ -38,6 +40,16 @@ Step TapEach(std::string card, std::string target) {
             if (const ElementRef button = client.FindAll("." + card)[i]->Find(target); button && button->IsEnabled())
                 client.Tap(button);
     };
+}
+
+/// Taps GO on the card of the milestone event that is on.
+void OpenMilestoneEvent(TestClient& client) {
+    for (const EventRun& run : GameData::EventsOn())
+        if (run.Kind() == EventKind::Milestone)
+            for (const ElementRef& card : client.FindAll(".events-card"))
+                if (client.Text(card).find(Strings::Upper(run.Name())) != std::string::npos)
+                    return client.Tap(card->Find("challenge-go"));
+    throw std::runtime_error("No milestone event in:\n" + client.Text());
 }
 
 /// Taps it where it is offered: at some values the page rightly has no such button.
@@ -126,6 +138,13 @@ const View Views[] = {
      {TapEach("shop-card", "btn-primary")},
      false,
      true},
+    {"EventMilestoneClaim",
+     [](PlayerProgress& p, int v) {
+         for (const EventRun& run : GameData::EventsOn())
+             p.Join(run).Claimed = v;
+     },
+     "events",
+     {OpenMilestoneEvent, TapIfShown(".challenge-go")}},
     // The streak names the ground, the page's backdrop and the fight's.
     {"BlitzGround", [](PlayerProgress& p, int v) { p.BlitzStreak = v; }, "blitz", {}, false, true},
     {"BlitzFightGround", [](PlayerProgress& p, int v) { p.BlitzStreak = v; }, "blitzTeam", {}},
