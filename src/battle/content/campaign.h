@@ -5,6 +5,7 @@
 #include "battle/content/rewards.h"
 #include "battle/growth/fighter_progress.h"
 #include "battle/support/game_time.h"
+#include "battle/support/numeric.h"
 
 #include <algorithm>
 #include <functional>
@@ -112,7 +113,7 @@ public:
     const Mission& Get(int mission) const;
     bool IsSide(int mission) const { return mission > Count(); }
     /// The story mission after so many cleared, or the last; a count outside the campaign names one inside it.
-    int NextStory(int cleared) const { return std::min(std::max(cleared, 0), Count() - 1) + 1; }
+    int NextStory(int cleared) const { return NextWithin(cleared, Count()); }
     int FirstOf(int chapter) const;
     int Boss(int chapter) const;
     /// The battle of a chapter with this number in the chapter or this key; 0 when there is none.

@@ -3,6 +3,7 @@
 
 #include "battle/content/character_definition.h"
 #include "battle/progress/daily_reward.h"
+#include "battle/support/numeric.h"
 
 #include <array>
 #include <optional>
@@ -44,6 +45,8 @@ struct DailyChallenge {
     bool HasTier(int tier) const { return tier >= 1 && tier <= TierCount(); }
     /// Tiers count from 1; any other number throws std::out_of_range.
     const ChallengeTier& Tier(int tier) const { return Tiers.at(static_cast<std::size_t>(tier) - 1); }
+    /// The tier after the best won, or the last; a best outside the tiers names one inside them.
+    int TierAfter(int best) const { return NextWithin(best, TierCount()); }
 
     template <class F>
     void Fields(F& f) {

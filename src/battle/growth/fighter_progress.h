@@ -3,6 +3,7 @@
 
 #include "battle/growth/gear_kind.h"
 
+#include <algorithm>
 #include <bit>
 #include <string>
 #include <vector>
@@ -29,10 +30,15 @@ struct FighterProgress {
     std::vector<int> AbilityLevels;
     bool Favorite = false;
 
-    /// 1 for an ability past the end of `AbilityLevels`.
+    /// 1 for an ability past the end of `AbilityLevels`. A stored level outside the levels there are counts as the
+    /// nearest of them.
     int AbilityLevel(int index) const {
-        return static_cast<std::size_t>(index) < AbilityLevels.size() ? AbilityLevels[index] : 1;
+        if (static_cast<std::size_t>(index) >= AbilityLevels.size())
+            return 1;
+        return std::clamp(AbilityLevels[index], 1, Progression::MaxAbilityLevel);
     }
+    /// A stored tier outside the tiers there are counts as the nearest of them.
+    int WornTier() const { return std::clamp(GearTier, 1, Progression::MaxGearTier); }
     bool HasPiece(GearPiece piece) const { return (GearSlots >> (static_cast<unsigned>(piece) % 32) & 1) != 0; }
     int PiecesEquipped() const {
         return std::popcount(static_cast<unsigned>(GearSlots) & ((1u << Progression::GearPieces) - 1));

@@ -1,5 +1,6 @@
 #include "battle/modes/blitz.h"
 
+#include "battle/content/arena.h"
 #include "battle/content/squads.h"
 #include "battle/growth/costs.h"
 #include "battle/growth/progression.h"
@@ -78,6 +79,10 @@ int PointsFor(int streak, int squadPower, int strongestPower) {
 
 int RivalStrengthPercent(int streak) {
     return BaseStrengthPercent + std::clamp(streak, 1, StreakCap) * StrengthPercentPerWin;
+}
+
+int Ground(int streak) {
+    return NextWithin(streak, Arena::Grounds);
 }
 
 std::string Week(GameTime now) {

@@ -41,6 +41,8 @@ int PointsFor(int streak);
 /// A squad weaker than the player's strongest earns its share.
 int PointsFor(int streak, int squadPower, int strongestPower);
 int RivalStrengthPercent(int streak);
+/// The arena ground on which a streak is fought: 1 before the first win, up to Arena::Grounds.
+int Ground(int streak);
 
 /// The Monday of the game week, "yyyy-MM-dd".
 std::string Week(GameTime now);

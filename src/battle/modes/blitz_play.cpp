@@ -87,11 +87,15 @@ int PlayerProgress::CompleteBlitz(const Roster& roster, bool won) {
     return points;
 }
 
-int PlayerProgress::BlitzMilestonesWaiting() const {
+int PlayerProgress::BlitzMilestonesReached() const {
     int reached = 0;
     for (const BlitzMilestone& milestone : Blitz::Milestones)
         reached += BlitzWeekPoints >= milestone.Points;
-    return std::max(0, SaturatingSubtract(reached, BlitzMilestonesClaimed));
+    return reached;
+}
+
+int PlayerProgress::BlitzMilestonesWaiting() const {
+    return std::max(0, BlitzMilestonesReached() - std::max(0, BlitzMilestonesClaimed));
 }
 
 std::optional<DailyReward> PlayerProgress::ClaimBlitzMilestones(GameTime now) {
@@ -99,8 +103,11 @@ std::optional<DailyReward> PlayerProgress::ClaimBlitzMilestones(GameTime now) {
     if (BlitzMilestonesWaiting() == 0)
         return std::nullopt;
     DailyReward sum;
-    while (BlitzMilestonesWaiting() > 0)
-        sum = Events::Sum(sum, Blitz::Milestones.at(BlitzMilestonesClaimed++).Reward);
+    const int reached = BlitzMilestonesReached();
+    // A count below none, as a server's copy may hold it, claims from the first.
+    for (int next = std::max(0, BlitzMilestonesClaimed); next < reached; ++next)
+        sum = Events::Sum(sum, Blitz::Milestones.at(next).Reward);
+    BlitzMilestonesClaimed = reached;
     sum = WithGear(sum);
     Grant(sum, now);
     return sum;

@@ -144,7 +144,7 @@ std::optional<EventResult> PlayerProgress::AutoWinEvent(const Events& events, co
 int PlayerProgress::EventMilestonesWaiting(const EventRun& run) const {
     if (run.Kind() != EventKind::Milestone)
         return 0;
-    return std::max(0, SaturatingSubtract(StepsReached(run, EventPointsIn(run)), EventRuns.Get(run.Id).Claimed));
+    return std::max(0, StepsReached(run, EventPointsIn(run)) - std::max(0, EventRuns.Get(run.Id).Claimed));
 }
 
 std::optional<EventResult> PlayerProgress::ClaimEventMilestones(const Events& events, std::string_view eventId,
@@ -157,7 +157,8 @@ std::optional<EventResult> PlayerProgress::ClaimEventMilestones(const Events& ev
     Forget(events, now);
     const int points = EventPointsIn(*run);
     const int reached = StepsReached(*run, points);
-    const int claimed = std::exchange(Join(*run).Claimed, reached);
+    // A count below none, as a server's copy may hold it, claims from the first step.
+    const int claimed = std::max(0, std::exchange(Join(*run).Claimed, reached));
     EventResult result = PaySteps(*this, *run, claimed, reached, now);
     result.Points = points;
     return result;

@@ -71,7 +71,7 @@ bool PlayerProgress::BuyShop(std::string_view id, GameTime now) {
     case ShopItem::Pieces: Increase(Pieces[offer->Piece], offer->Amount); break;
     case ShopItem::Scales: GiveScales(*offer->FighterId, offer->Amount); break;
     case ShopItem::Energy:
-        Energy = std::min(EnergyCap(), Energy + offer->Amount);
+        Energy = std::min(EnergyCap(), SaturatingAdd(Energy, offer->Amount));
         RestartEnergyClockIfFull(now);
         break;
     }

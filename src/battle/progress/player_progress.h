@@ -279,6 +279,8 @@ public:
     Ids BlitzSquadIds() const;
     /// Gives the points won.
     int CompleteBlitz(const Roster& roster, bool won);
+    /// Of this week's points, whether claimed or not.
+    int BlitzMilestonesReached() const;
     int BlitzMilestonesWaiting() const;
     std::optional<DailyReward> ClaimBlitzMilestones(GameTime now);
     bool BuyBlitz(std::string_view id);

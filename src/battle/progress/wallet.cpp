@@ -76,12 +76,12 @@ void PlayerProgress::GainEnergy(int amount) {
 }
 
 void PlayerProgress::SpendGold(int amount) {
-    Gold -= amount;
+    Gold = SaturatingSubtract(Gold, amount);
     CountDaily(Dailies::GoldSpent, amount);
 }
 
 void PlayerProgress::SpendCores(int amount) {
-    EmberCores -= amount;
+    EmberCores = SaturatingSubtract(EmberCores, amount);
     CountTotal(CoresSpent, amount);
 }
 

@@ -48,6 +48,12 @@ constexpr void IncreaseEach(std::span<int> totals, std::span<const int> amounts)
         Increase(totals[i], amounts[i]);
 }
 
+/// The item, counted from 1, that follows so many done of `count`, or the last: a stored count outside them names one
+/// inside.
+constexpr int NextWithin(int done, int count) {
+    return std::min(std::max(done, 0), count - 1) + 1;
+}
+
 constexpr int SaturatingSubtract(int a, int b) {
     return Saturate(std::int64_t{a} - b);
 }

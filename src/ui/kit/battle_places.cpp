@@ -1,5 +1,6 @@
 #include "ui/kit/battle_places.h"
 
+#include "battle/modes/blitz.h"
 #include "battle/modes/practice.h"
 #include "ui/shell/services/game_data.h"
 
@@ -27,7 +28,7 @@ std::string ArenaPlace(int rank) {
 }
 
 std::string BlitzPlace(int streak) {
-    return RungPlace(std::min(streak, Arena::Grounds - 1) + 1);
+    return RungPlace(Blitz::Ground(streak));
 }
 
 std::string RaidPlace(int raid, int stage) {

@@ -2,6 +2,8 @@
 
 #include "support/battle/mode_test.h"
 
+#include <climits>
+
 namespace Quenvarrith {
 namespace {
 
@@ -92,6 +94,20 @@ TEST_F(BlitzTest, PointsReachMilestonesAndBuyGoods) {
     EXPECT_FALSE(progress.BuyBlitz("stones"));
     EXPECT_EQ(progress.BlitzPoints, 59);
     EXPECT_EQ(progress.SummonStones, 10);
+}
+
+TEST_F(BlitzTest, AClaimedCountOutsideTheMilestonesClaimsOnlyThoseReached) {
+    progress.BlitzWeekPoints = 130; // Two milestones.
+    for (const int claimed : {-1, INT_MIN}) {
+        progress.BlitzMilestonesClaimed = claimed;
+        progress.Gold = 0;
+        EXPECT_EQ(progress.BlitzMilestonesWaiting(), 2) << claimed;
+        EXPECT_EQ(progress.ClaimBlitzMilestones(now), progress.WithGear({.SummonStones = 5, .Gold = 2000})) << claimed;
+        EXPECT_EQ(progress.BlitzMilestonesClaimed, 2);
+    }
+    progress.BlitzMilestonesClaimed = INT_MAX;
+    EXPECT_EQ(progress.BlitzMilestonesWaiting(), 0);
+    EXPECT_EQ(progress.ClaimBlitzMilestones(now), std::nullopt);
 }
 
 } // namespace

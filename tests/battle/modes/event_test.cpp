@@ -115,5 +115,22 @@ TEST_F(EventTest, ActivityDuringAMilestoneRunIsClaimedOnce) {
     EXPECT_EQ(rest.Reward.GearGrade, GearGrade::Epic);
 }
 
+TEST_F(EventTest, AClaimedCountBelowNoneClaimsOnlyTheStepsReached) {
+    const EventRun drill = *events.RunOf("drill", now);
+    // As in the test above: two steps reached, which pay 500 training.
+    progress.ActivityOn("2026-10-18")["arena"] = 100;
+    progress.ActivityOn("2026-10-19") = {{"arena", 20}, {"energy", 5}, {"gold", 9000}};
+    progress.ActivityOn("2026-10-25")["summon"] = 10;
+    progress.ActivityOn("2026-10-26")["arena"] = 100;
+    for (const int claimed : {-1, INT32_MIN}) {
+        progress.Join(drill).Claimed = claimed;
+        progress.Training = 0;
+        EXPECT_EQ(progress.EventMilestonesWaiting(drill), 2) << claimed;
+        EXPECT_EQ(progress.ClaimEventMilestones(events, "drill", now).value().Milestones, 2) << claimed;
+        EXPECT_EQ(progress.Training, 500);
+        EXPECT_EQ(progress.Standing(drill)->Claimed, 2);
+    }
+}
+
 } // namespace
 } // namespace Quenvarrith

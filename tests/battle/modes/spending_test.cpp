@@ -1,5 +1,6 @@
 #include "support/battle/progress_fixture.h"
 
+#include <limits>
 #include <numeric>
 
 namespace Quenvarrith {
@@ -56,6 +57,15 @@ TEST_F(ShopTest, StockSellsOnceAndOnlyCoresRenewTheSupplies) {
     EXPECT_TRUE(progress.RefreshShop(roster, 3, true) && progress.BuyShop("energy", now));
     EXPECT_EQ(progress.ShopRefreshes, 1);
     EXPECT_EQ(progress.DailyCounts.Get("gold"), 60 + 300 + 225 + 600 + 150 + 600);
+}
+
+// The repair drops such an offer, but a server's copy may hold it until then.
+TEST_F(ShopTest, AnOfferBelowNothingPaysNoMoreThanTheWalletHolds) {
+    progress.Gold = 3000;
+    progress.StockShop(roster, 1);
+    progress.ShopStock[0].Cost = std::numeric_limits<int>::min();
+    EXPECT_TRUE(progress.BuyShop("stock-0", now));
+    EXPECT_EQ(progress.Gold, std::numeric_limits<int>::max());
 }
 
 TEST_F(StoreTest, PricesCosmeticsAndTheChest) {

@@ -48,7 +48,8 @@ ElementRef Stat(std::string name, std::string value) {
 
 /// What the bar measures against: the milestone after those reached and not yet claimed.
 const BlitzMilestone* NextMilestone(const PlayerProgress& progress) {
-    const std::size_t index = progress.BlitzMilestonesClaimed + progress.BlitzMilestonesWaiting();
+    const auto index =
+        static_cast<std::size_t>(std::max(progress.BlitzMilestonesReached(), progress.BlitzMilestonesClaimed));
     return index < Blitz::Milestones.size() ? &Blitz::Milestones[index] : nullptr;
 }
 

@@ -131,7 +131,7 @@ private:
     }
 
     ElementRef InfoFace() const {
-        const int reach = std::min(GameData::Progress().ChallengeCleared(challenge.Id) + 1, challenge.TierCount());
+        const int reach = challenge.TierAfter(GameData::Progress().ChallengeCleared(challenge.Id));
         const ChallengeTier& shown = challenge.Tier(reach);
         return Info(challenge.Intro, shown.Enemies, shown.Level,
                     BattleResult::Bundle(PlayerProgress::ChallengeReward(challenge, reach), "").Prizes);

@@ -57,7 +57,7 @@ TierCard TierOf(GameApp& app, const DailyChallenge& challenge, int tier, int bes
 int FocusTier(const DailyChallenge& challenge, int asked, int best) {
     if (asked > 0 && GameData::Progress().CanReachTier(&challenge, asked))
         return asked;
-    return std::min(std::max(best, 0), challenge.TierCount() - 1) + 1;
+    return challenge.TierAfter(best);
 }
 
 } // namespace

@@ -120,7 +120,7 @@ private:
         const PlayerProgress& progress = GameData::Progress();
         if (progress.CanReachEventTier(run, focusTier))
             return focusTier;
-        return std::min(std::max(progress.EventCleared(run), 0), item.TierCount() - 1) + 1;
+        return item.TierAfter(progress.EventCleared(run));
     }
 
     ElementRef RuleRow() const {

@@ -1,6 +1,7 @@
 // The panel that tells what each level of an ability does, and sells one or several of them.
 #include "battle/growth/costs.h"
 #include "battle/growth/progression.h"
+#include "battle/support/numeric.h"
 #include "engine/core/strings.h"
 #include "ui/kit/texts/ui_text.h"
 #include "ui/kit/ui.h"
@@ -57,7 +58,7 @@ public:
         : page(page), fighter(page.Fighter()), ability(fighter.Abilities[index]), index(index),
           unlocked(page.Record().Unlocked), grows(Progression::CanUpgrade(ability)),
           level(page.Record().AbilityLevel(index)), topLevel(grows ? Progression::MaxAbilityLevel : 1),
-          chosen(pick.value_or(std::min(level + 1, topLevel))) {}
+          next(NextWithin(level, topLevel)), chosen(pick.value_or(next)) {}
 
     ElementRef Build() const {
         const ElementRef side = Ui::List("ability-side", {Now()});
@@ -167,8 +168,8 @@ private:
         const ElementRef text =
             Ui::El("grow ability-next-text", {Ui::Text(UiText::LevelNumber(chosen), "ability-next-level"),
                                               Ui::Text(Description(At(chosen)), "ability-text")});
-        if (unlocked && level + 1 < chosen)
-            text->Add(Ui::Text(UiText::LevelsAtOnce(level + 1, chosen), "t-muted ability-at-once"));
+        if (unlocked && next < chosen)
+            text->Add(Ui::Text(UiText::LevelsAtOnce(next, chosen), "t-muted ability-at-once"));
         return Ui::Row("ability-next", {text, Terms()});
     }
 
@@ -210,6 +211,8 @@ private:
     const bool grows;
     const int level;
     const int topLevel;
+    /// The first level not learned, or the last.
+    const int next;
     const int chosen;
 };
 

@@ -49,7 +49,7 @@ ElementRef FighterPage::GearSlot(GearPiece piece) {
     const ElementRef slot =
         Ui::Btn("hero-gear hero-gear-" + std::to_string(static_cast<int>(piece)),
                 offer.Available() ? equip : Opener(FighterPanels::Piece(piece)),
-                {Ui::GearIcon(Progression::KindFor(fighter, Record().GearTier, piece), "hero-gear-icon", false)});
+                {Ui::GearIcon(Progression::KindFor(fighter, Record().WornTier(), piece), "hero-gear-icon", false)});
     if (offer.Block == UpgradeBlock::Equipped) {
         slot->AddClass("hero-gear-on");
     } else if (offer.Available()) {
@@ -68,7 +68,7 @@ ElementRef FighterPage::GearSlot(GearPiece piece) {
 void FighterPage::FillPlate() {
     plate->Refill({
         TierUpButton(),
-        Record().Unlocked ? TierRow(Record().GearTier) : nullptr,
+        Record().Unlocked ? TierRow(Record().WornTier()) : nullptr,
         Ui::Text(Strings::Upper(fighter.Name), "hero-name"),
         Arrows(),
     });
@@ -79,7 +79,7 @@ ElementRef FighterPage::TierUpButton() {
     if (!FighterParts::WithinReach(offer))
         return nullptr;
     const ElementRef button =
-        FighterParts::PriceButton(UiText::TierUp(Record().GearTier + 1), offer, "btn btn-primary hero-tier-up",
+        FighterParts::PriceButton(UiText::TierUp(Record().WornTier() + 1), offer, "btn btn-primary hero-tier-up",
                                   [this] { Purchase("gearup", [this] { return GameData::GearUp(fighter); }); });
     if (offer.Available())
         FighterParts::Invite(Ui::Named(button, FighterParts::UpgradeAnchor));

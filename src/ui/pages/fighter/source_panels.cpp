@@ -54,7 +54,7 @@ ElementRef PieceHead(FighterPage& page, GearKind kind) {
     const bool equipped = offer.Block == UpgradeBlock::Equipped;
     const std::string owned =
         equipped ? UiText::EquippedTag : UiText::PieceOwned(progress.Pieces[kind.Index()], offer.Cost);
-    const std::string use = UiText::PieceUse(kind, page.Record().GearTier + 1);
+    const std::string use = UiText::PieceUse(kind, page.Record().WornTier() + 1);
     return Ui::Row("hero-piece-head",
                    {
                        Ui::GearIcon(kind, "hero-piece-icon", true),
@@ -76,7 +76,7 @@ void AddGearBattles(SourceList& sources, GearKind kind) {
 }
 
 ElementRef PiecePanel(FighterPage& page, GearPiece piece) {
-    const GearKind kind = Progression::KindFor(page.Fighter(), page.Record().GearTier, piece);
+    const GearKind kind = Progression::KindFor(page.Fighter(), page.Record().WornTier(), piece);
     const std::string today = PlayerProgress::Day(GameClock::Now());
     const bool roleOfDay = Progression::RoleOfDay(today) == kind.Role;
     const bool inStock = InStock(ShopItem::Pieces, [&](const ShopOffer& offer) { return offer.Piece == kind.Index(); });
