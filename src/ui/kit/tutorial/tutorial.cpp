@@ -11,6 +11,8 @@
 #include "ui/shell/services/game_data.h"
 #include "ui/shell/services/launch_options.h"
 
+#include <cstdint>
+#include <optional>
 #include <set>
 
 namespace Quenvarrith::Tutorial {
@@ -29,7 +31,7 @@ struct Steps {
     bool begun = false;
     bool openingStarted = false;
     std::set<int> introduced;
-    int upgradeBaseline = -1;
+    std::optional<std::int64_t> upgradeBaseline;
     int stonesBaseline = -1;
     int targetsTaken = 0;
     bool awakenShown = false;
@@ -188,13 +190,14 @@ const CharacterDefinition* UpgradeCandidate() {
     return nullptr;
 }
 
-int UpgradeScore() {
-    int score = 0;
+/// Summed wide, since a server's copy may hold any count.
+std::int64_t UpgradeScore() {
+    std::int64_t score = 0;
     for (const CharacterDefinition& fighter : GameData::Roster().Characters) {
         const FighterProgress& grown = Progress().For(fighter.Id);
         if (!grown.Unlocked)
             continue;
-        score += (grown.GearTier + grown.Rank) * 10 + grown.Level + grown.PiecesEquipped();
+        score += (std::int64_t{grown.GearTier} + grown.Rank) * 10 + grown.Level + grown.PiecesEquipped();
         for (int index = 0; index < static_cast<int>(fighter.Abilities.size()); ++index)
             score += grown.AbilityLevel(index);
     }
@@ -248,13 +251,13 @@ void Introductions() {
 }
 
 void UpgradeGuide() {
-    const int score = UpgradeScore();
-    if (steps.upgradeBaseline < 0)
+    const std::int64_t score = UpgradeScore();
+    if (!steps.upgradeBaseline)
         steps.upgradeBaseline = score;
     const CharacterDefinition* candidate = UpgradeCandidate();
-    if (!candidate || score > steps.upgradeBaseline || App().InBattle()) {
+    if (!candidate || score > *steps.upgradeBaseline || App().InBattle()) {
         steps.guidingUpgrade = false;
-        steps.upgradeBaseline = -1;
+        steps.upgradeBaseline.reset();
         return Hide();
     }
     PointAtFirst({
@@ -311,7 +314,7 @@ bool Running() {
 
 void Advance(int step) {
     GameData::AdvanceTutorial(step);
-    steps.upgradeBaseline = -1;
+    steps.upgradeBaseline.reset();
     steps.stonesBaseline = -1;
     Hide();
 }

@@ -12,6 +12,8 @@
 
 #include <gmock/gmock.h>
 
+#include <climits>
+
 namespace Quenvarrith::Testing {
 namespace {
 
@@ -141,6 +143,20 @@ TEST_P(ForgettingTheProgress, StartsTheGuideAgain) {
     EXPECT_THAT(HearOut(client), ElementsAreArray(std::vector<std::string>(UiText::TutorialOpening.begin(),
                                                                            UiText::TutorialOpening.end())));
     EXPECT_TRUE(client.WaitFor(".battle-hud"));
+}
+
+// A fighter grown while the guide leads to an upgrade ends it, even to a rank at its limit, as a server's copy may
+// bring it: the sum of what has grown must not overflow.
+TEST(TutorialSteps, AFighterGrownToTheLimitWhileTheGuideLeadsEndsTheGuide) {
+    TestClient client("-noUpdateNotes");
+    ASSERT_TRUE(RunUntil([&] { return GuideTalking(client); }, 5));
+    client.Tap(UiText::TutorialSkip);
+    client.Tap(UiText::TutorialSkipYes);
+    EXPECT_THAT(HearOut(client), ElementsAreArray(UiText::TutorialIntro("upgrade")));
+    EXPECT_EQ(TapPointed(client), UiText::TutorialRoster);
+    GameData::Progress().For(GameData::Owned().back()->Id).Rank = INT_MAX;
+    RunFor(1);
+    EXPECT_FALSE(GuideRing(client)) << "The guide still points: " << GuideWords(client);
 }
 
 } // namespace
