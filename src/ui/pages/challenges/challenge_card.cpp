@@ -131,7 +131,8 @@ private:
     }
 
     ElementRef InfoFace() const {
-        const int reach = std::min(GameData::Progress().ChallengeCleared(challenge.Id) + 1, challenge.TierCount());
+        const int reach =
+            std::min(std::max(GameData::Progress().ChallengeCleared(challenge.Id), 0), challenge.TierCount() - 1) + 1;
         const ChallengeTier& shown = challenge.Tier(reach);
         return Info(challenge.Intro, shown.Enemies, shown.Level,
                     BattleResult::Bundle(PlayerProgress::ChallengeReward(challenge, reach), "").Prizes);
