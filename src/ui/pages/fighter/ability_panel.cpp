@@ -57,7 +57,7 @@ public:
         : page(page), fighter(page.Fighter()), ability(fighter.Abilities[index]), index(index),
           unlocked(page.Record().Unlocked), grows(Progression::CanUpgrade(ability)),
           level(page.Record().AbilityLevel(index)), topLevel(grows ? Progression::MaxAbilityLevel : 1),
-          chosen(pick.value_or(std::min(level + 1, topLevel))) {}
+          chosen(pick.value_or(std::min(std::max(level, 0), topLevel - 1) + 1)) {}
 
     ElementRef Build() const {
         const ElementRef side = Ui::List("ability-side", {Now()});
@@ -167,7 +167,7 @@ private:
         const ElementRef text =
             Ui::El("grow ability-next-text", {Ui::Text(UiText::LevelNumber(chosen), "ability-next-level"),
                                               Ui::Text(Description(At(chosen)), "ability-text")});
-        if (unlocked && level + 1 < chosen)
+        if (unlocked && level < chosen - 1)
             text->Add(Ui::Text(UiText::LevelsAtOnce(level + 1, chosen), "t-muted ability-at-once"));
         return Ui::Row("ability-next", {text, Terms()});
     }
