@@ -99,6 +99,8 @@ std::optional<DailyReward> PlayerProgress::ClaimBlitzMilestones(GameTime now) {
     if (BlitzMilestonesWaiting() == 0)
         return std::nullopt;
     DailyReward sum;
+    // A count held below zero claims from the first milestone on.
+    BlitzMilestonesClaimed = std::max(BlitzMilestonesClaimed, 0);
     while (BlitzMilestonesWaiting() > 0)
         sum = Events::Sum(sum, Blitz::Milestones.at(BlitzMilestonesClaimed++).Reward);
     sum = WithGear(sum);
