@@ -1,5 +1,6 @@
 #include "ui/pages/arena/arena_screen.h"
 
+#include "battle/support/numeric.h"
 #include "ui/kit/battle_places.h"
 #include "ui/kit/overlays/core_offer.h"
 #include "ui/kit/texts/ui_text.h"
@@ -113,7 +114,7 @@ private:
             if (!fighter)
                 continue;
             const int fighterPower = GameData::Power(*fighter);
-            power += fighterPower;
+            power = SaturatingAdd(power, fighterPower);
             faces->Add(ArenaCards::Face(*fighter, progress.For(id).Level, fighterPower));
         }
         defense->Refill({

@@ -1,6 +1,7 @@
 #include "ui/pages/squad/squad_draft.h"
 
 #include "battle/growth/progression.h"
+#include "battle/support/numeric.h"
 #include "ui/shell/services/game_data.h"
 #include "ui/shell/services/last_squads.h"
 
@@ -38,14 +39,14 @@ int SquadDraft::PowerOf(const CharacterDefinition& fighter) const {
 int SquadDraft::PowerOf(const Lineup& fighters) const {
     int power = 0;
     for (const CharacterDefinition* fighter : fighters)
-        power += PowerOf(*fighter);
+        power = SaturatingAdd(power, PowerOf(*fighter));
     return power;
 }
 
 int SquadDraft::StatPower() const {
     int power = 0;
     for (const CharacterDefinition* member : team)
-        power += Progression::StatPower(Progression::Apply(*member, ProgressOf(*member)));
+        power = SaturatingAdd(power, Progression::StatPower(Progression::Apply(*member, ProgressOf(*member))));
     return power;
 }
 

@@ -3,6 +3,7 @@
 
 #include "battle/growth/progression.h"
 #include "battle/modes/achievements.h"
+#include "battle/support/numeric.h"
 #include "ui/shell/services/game_clock.h"
 #include "ui/shell/services/test_progress.h"
 
@@ -100,7 +101,7 @@ int Power(const CharacterDefinition& fighter) {
 int SquadPower(const Lineup& squad) {
     int power = 0;
     for (const CharacterDefinition* fighter : squad)
-        power += Power(*fighter);
+        power = SaturatingAdd(power, Power(*fighter));
     return power;
 }
 

@@ -3,6 +3,7 @@
 #include "battle/content/game_content.h"
 #include "battle/growth/progression.h"
 #include "battle/progress/player_progress.h"
+#include "battle/support/numeric.h"
 #include "ui/shell/services/service_texts.h"
 
 #include <algorithm>
@@ -78,7 +79,7 @@ ArenaFeed::Card LocalArena::OwnCard() const {
     for (const std::string& id : progress.DefenseSquad(content.Roster)) {
         const FighterProgress& member = progress.For(id);
         card.Squad.push_back({.Id = id, .Level = member.Level, .Power = Arena::Power(content.Roster, member)});
-        card.Power += card.Squad.back().Power;
+        card.Power = SaturatingAdd(card.Power, card.Squad.back().Power);
     }
     return card;
 }

@@ -1,12 +1,16 @@
 // Every number of the progress at its limits, as a server's copy may hold it and as the repair leaves it, on each page
-// that reads it: the page must be whole and show no count below zero or past its whole.
+// that reads it and on what each of its buttons opens, one tap deeper: the page must be whole and show no count below
+// zero or past its whole.
 #include "battle/modes/blitz.h"
 #include "battle/progress/player_progress.h"
 #include "battle/support/json.h"
 #include "engine/platform/settings_store.h"
+#include "engine/toolkit/panel.h"
 #include "support/client/frames.h"
+#include "support/client/tappable.h"
 #include "support/client/test_client.h"
 #include "support/client/test_server.h"
+#include "ui/kit/widgets/link_button.h"
 #include "ui/shell/services/game_data.h"
 #include "ui/shell/services/server_link.h"
 #include "ui/shell/services/test_progress.h"
@@ -14,7 +18,10 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <map>
+#include <optional>
 #include <regex>
 
 namespace Quenvarrith::Testing {
@@ -188,7 +195,7 @@ struct Trial {
     bool Repaired;
 };
 
-std::string Describe(const Trial& trial, const char* page) {
+std::string DescribeTrial(const Trial& trial, const char* page) {
     return fmt::format("{} = {} {} on {}", trial.Of.Field, trial.Value, trial.Repaired ? "read from a save" : "as held",
                        page);
 }
@@ -206,6 +213,214 @@ ClientSetup Player(const Trial& trial) {
     }};
 }
 
+/// What is wrong with the screen: no page nor battle, no text, or a count out of its range. Empty when it is whole.
+std::string Fault(TestClient& client, const Trial& trial) {
+    if (!client.App().InBattle() && !client.App().CurrentScreen())
+        return "There is no page";
+    const std::string text = client.Text();
+    if (text.empty())
+        return "The page shows nothing";
+    if (const std::string nonsense = Nonsense(text, !trial.Repaired && trial.Value < 0); !nonsense.empty())
+        return fmt::format("It shows {}:\n{}", nonsense, text);
+    return "";
+}
+
+// Skipped: a link, which leaves the game for a browser, and the ways to the hub and back, whose pages the table opens
+// as start pages of their own. An overlay's close only shows the page under it again.
+bool IsSkipped(const Element& element) {
+    return dynamic_cast<const LinkButton*>(&element) || element.Name() == "tut-home" || element.HasClass("btn-back") ||
+           element.HasClass("btn-close");
+}
+
+/// The top overlay, or else the whole screen.
+ElementRef TopLayer(TestClient& client) {
+    const std::vector<ElementRef> overlays = OpenOverlays(client);
+    return overlays.empty() ? client.Root() : overlays.back();
+}
+
+/// Each tappable element of the top layer by a name that another start of the same page finds again: what it shows,
+/// and which of the elements that show the same it is.
+std::vector<std::pair<std::string, ElementRef>> Tappables(TestClient& client) {
+    std::vector<std::pair<std::string, ElementRef>> named;
+    std::map<std::string, int> seen;
+    for (const ElementRef& element : TopLayer(client)->FindAll(IsTappable)) {
+        const std::string shown = Describe(element);
+        named.emplace_back(fmt::format("{} [{}]", shown, ++seen[shown]), element);
+    }
+    return named;
+}
+
+/// Where a tap leaves the player: what can be tapped there, so that names found on one view are used only on the same
+/// view, and the progress, so that each tap starts from the counts that the trial set.
+struct Spot {
+    std::vector<std::string> Names;
+    std::string Progress;
+
+    static Spot Of(TestClient& client) {
+        Spot spot{{}, GameData::Progress().ToJson()};
+        for (const auto& [name, element] : Tappables(client))
+            spot.Names.push_back(name);
+        return spot;
+    }
+    bool operator==(const Spot&) const = default;
+};
+
+/// The names of the elements that a finger can reach, lists scrolled, less those skipped.
+std::vector<std::string> Targets(TestClient& client) {
+    std::vector<std::string> targets;
+    for (const auto& [name, element] : Tappables(client)) {
+        if (!IsReachable(element))
+            ScrollIntoView(element);
+        if (!IsSkipped(*element) && IsReachable(element))
+            targets.push_back(name);
+    }
+    return targets;
+}
+
+/// False when the view has no such element: a name that another start does not find again, such as that of a
+/// button whose look its own tap changed, is left.
+bool TapNamed(TestClient& client, const std::string& name) {
+    for (const auto& [each, element] : Tappables(client))
+        if (each == name) {
+            client.Tap(element);
+            client.Settle();
+            return true;
+        }
+    return false;
+}
+
+/// What a player does to leave a view: a tap on the top overlay's backdrop, or the page's back.
+void StepBack(TestClient& client) {
+    const std::vector<ElementRef> overlays = OpenOverlays(client);
+    if (overlays.empty()) {
+        client.App().Back();
+        return client.Settle();
+    }
+    const Vec2 backdrop = overlays.back()->WorldBounds().Position() + Vec2{1, 1};
+    if (client.Root()->GetPanel()->Pick(backdrop) == overlays.back()) {
+        client.TapAt(backdrop);
+        client.Settle();
+    }
+}
+
+/// Taps through one start page: each of its buttons on the page as it starts, and each button of the view that one
+/// opens, checking the page after every tap.
+class Walk {
+public:
+    Walk(const Trial& trial, const char* page) : trial(trial), page(page) {}
+
+    void Run(bool deeper) {
+        Start({});
+        if (!client || !Check({}) || !deeper)
+            return;
+        const Spot start = Spot::Of(*client);
+        const std::vector<std::string> firsts = Targets(*client);
+        for (const std::string& first : firsts) {
+            ReturnTo(start, {});
+            if (!client)
+                return;
+            const ElementRef screen = client->App().CurrentScreen();
+            if (!Tap({first}))
+                continue;
+            // A battle is checked as it opens and not played.
+            if (client->App().InBattle()) {
+                client.reset();
+                continue;
+            }
+            const Spot opened = Spot::Of(*client);
+            if (opened.Names == start.Names)
+                continue;
+            std::vector<std::string> seconds = Targets(*client);
+            // On the same page, only what the tap brought, such as a tab's list.
+            if (client->App().CurrentScreen() == screen && OpenOverlays(*client).empty())
+                std::erase_if(seconds, [&firsts](const std::string& name) { return std::ranges::count(firsts, name); });
+            for (const std::string& second : seconds) {
+                ReturnTo(opened, {first});
+                Tap({first, second});
+            }
+        }
+    }
+
+private:
+    /// Without a client when the page cannot be started or the path cannot be tapped again.
+    void Start(const std::vector<std::string>& path) {
+        client.reset();
+        try {
+            client.emplace(fmt::format("-noUpdateNotes -startScreen {}", page), Player(trial));
+            for (const std::string& name : path)
+                if (!TapNamed(*client, name))
+                    client.reset();
+        } catch (const std::exception& error) {
+            Fail(path, error.what());
+        }
+    }
+
+    /// Back to the spot by an overlay's close or the page's back, which is quicker than a new start, or else by a new
+    /// start and the taps of the path.
+    void ReturnTo(const Spot& spot, const std::vector<std::string>& path) {
+        if (client && (Spot::Of(*client) == spot || StepsBackTo(spot)))
+            return;
+        Start(path);
+    }
+
+    bool StepsBackTo(const Spot& spot) {
+        if (client->App().InBattle())
+            return false;
+        try {
+            StepBack(*client);
+            return Spot::Of(*client) == spot;
+        } catch (const std::exception&) {
+            // Whatever goes wrong on the way back is found again on the page that the table opens.
+            return false;
+        }
+    }
+
+    /// Taps the last of the path, the rest being done. False, with the client gone, when that failed.
+    bool Tap(const std::vector<std::string>& path) {
+        if (!client)
+            return false;
+        try {
+            if (!TapNamed(*client, path.back())) {
+                client.reset();
+                return false;
+            }
+        } catch (const std::exception& error) {
+            return Fail(path, error.what());
+        }
+        return Check(path);
+    }
+
+    bool Check(const std::vector<std::string>& path) {
+        try {
+            if (const std::string fault = Fault(*client, trial); !fault.empty())
+                return Fail(path, fault);
+        } catch (const std::exception& error) {
+            return Fail(path, error.what());
+        }
+        return true;
+    }
+
+    bool Fail(const std::vector<std::string>& path, const std::string& why) {
+        ADD_FAILURE() << Where(path) << ": " << why;
+        client.reset();
+        return false;
+    }
+
+    std::string Where(const std::vector<std::string>& path) const {
+        std::string taps;
+        for (const std::string& name : path)
+            taps += (taps.empty() ? "" : " > ") + name;
+        return fmt::format("{}{}{}", DescribeTrial(trial, page), taps.empty() ? "" : ", tapping ", taps);
+    }
+
+    const Trial& trial;
+    const char* page;
+    std::optional<TestClient> client;
+};
+
+/// The values whose pages are tapped through as well, fewer than on the start pages alone so that a row stays quick.
+constexpr int DeepValues[] = {INT_MAX, -1};
+
 class ExtremeCounts : public testing::TestWithParam<Count> {};
 
 TEST_P(ExtremeCounts, EveryPageThatReadsItIsWholeAtItsLimits) {
@@ -219,16 +434,7 @@ TEST_P(ExtremeCounts, EveryPageThatReadsItIsWholeAtItsLimits) {
         for (const bool repaired : {false, true})
             for (const int value : values) {
                 const Trial trial{count, value, repaired};
-                SCOPED_TRACE(Describe(trial, page));
-                try {
-                    TestClient client(fmt::format("-noUpdateNotes -startScreen {}", page), Player(trial));
-                    ASSERT_TRUE(client.App().CurrentScreen());
-                    const std::string text = client.Text();
-                    EXPECT_FALSE(text.empty());
-                    EXPECT_EQ(Nonsense(text, !repaired && value < 0), "") << text;
-                } catch (const std::exception& error) {
-                    ADD_FAILURE() << error.what();
-                }
+                Walk(trial, page).Run(std::ranges::count(DeepValues, value));
             }
 }
 

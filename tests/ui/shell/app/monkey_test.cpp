@@ -10,6 +10,7 @@
 #include "engine/toolkit/scroll_view.h"
 #include "engine/toolkit/slider.h"
 #include "engine/toolkit/text_field.h"
+#include "support/client/tappable.h"
 #include "support/client/test_client.h"
 #include "support/client/test_server.h"
 
@@ -67,31 +68,10 @@ std::uint64_t SeedOr(std::uint64_t fallback) {
     return seed ? std::strtoull(seed, nullptr, 10) : fallback;
 }
 
-bool IsButtonOn(const Element& element) {
-    return dynamic_cast<const Button*>(&element) && element.IsShown() && element.IsEnabled();
-}
-
-/// Buttons, and the items of the rows that glide under the finger, which take taps of their own.
-bool IsTappable(const Element& element) {
-    return IsButtonOn(element) || (element.IsShown() && (element.HasClass("home-mode") || element.HasClass("node") ||
-                                                         element.HasClass("gear-tappable")));
-}
-
 /// Lists and sliders, and the rows that glide.
 bool IsDraggable(const Element& element) {
     return element.IsShown() && (dynamic_cast<const ScrollView*>(&element) || dynamic_cast<const Slider*>(&element) ||
                                  element.HasClass("home-view") || element.HasClass("map"));
-}
-
-std::string Describe(const ElementRef& element) {
-    if (const auto* label = dynamic_cast<const Label*>(element.Get()); label && !label->Text().empty())
-        return "\"" + label->Text() + "\"";
-    if (!element->Name().empty())
-        return "#" + element->Name();
-    std::string classes;
-    for (const std::string& name : element->Classes())
-        classes += "." + name;
-    return classes;
 }
 
 /// The layers on the roots, and where each open overlay lies, for a report of what covers the page.
@@ -146,16 +126,6 @@ constexpr const char* EveryPage[] = {
     "blitz",        "practice", "EVENTS",   "event",        "MILESTONE EVENT", "shop",
     "DAILY",        "summon",   "SETTINGS", "squad picker", "battle",
 };
-
-/// What lies over the page on the root: overlays and tips, but not the splash, the guide or a passing toast.
-std::vector<ElementRef> OpenOverlays(TestClient& client) {
-    std::vector<ElementRef> open;
-    for (const ElementRef& layer : client.Root()->FindAll([](const Element& element) {
-             return element.IsShown() && (element.HasClass("overlay") || element.HasClass("tip-layer"));
-         }))
-        open.push_back(layer);
-    return open;
-}
 
 class Monkey {
 public:
