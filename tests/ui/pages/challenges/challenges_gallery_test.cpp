@@ -1,4 +1,8 @@
 #include "support/client/gallery.h"
+#include "ui/shell/services/game_clock.h"
+#include "ui/shell/services/game_data.h"
+
+#include <limits>
 
 namespace Quenvarrith::Testing {
 namespace {
@@ -21,6 +25,15 @@ void TapTierInfo(TestClient& client) {
     client.Tap((ready ? ready : client.Find(".tier-card"))->Find("challenge-info"));
 }
 
+/// A best at its limit, as a server's copy may hold it, names the last tier.
+void TapInfoWithBestAtTheLimit(TestClient& client) {
+    for (const DailyChallenge* challenge : GameData::Challenges().OpenOn(PlayerProgress::Day(GameClock::Now())))
+        GameData::Progress().ChallengeBest[challenge->Id] = std::numeric_limits<int>::max();
+    client.App().ShowChallenges();
+    client.Settle();
+    TapFirstInfo(client);
+}
+
 void AutoWin(TestClient& client) {
     client.Tap(".tier-auto-win");
     client.WaitFor(".result");
@@ -33,6 +46,7 @@ const Gallery gallery = {
     {"challenges-rewards", std::string(List) + "-challengeRewards -testStripEnd"},
     {"challenges-info", List, TapFirstInfo},
     {"challenges-info-limits-used", std::string(List) + "-testLimitsUsed", TapFirstInfo},
+    {"challenges-info-best-at-the-limit", List, TapInfoWithBestAtTheLimit},
     {"challenges-end", std::string(List) + "-testStripEnd"},
     {"challenge-tiers", Tiers},
     {"challenge-tiers-info", Tiers, TapNextTierInfo},

@@ -3,6 +3,8 @@
 #include "support/engine/held_courier.h"
 #include "ui/shell/services/game_data.h"
 
+#include <limits>
+
 namespace Quenvarrith::Testing {
 namespace {
 
@@ -41,6 +43,12 @@ void Maxed(PlayerProgress&, FighterProgress& kaze) {
     kaze.AbilityLevels.assign(4, Progression::MaxAbilityLevel);
 }
 
+/// Counts at their limits, as a server's copy may hold them: the page names the levels and tiers there are.
+void AtTheLimits(PlayerProgress&, FighterProgress& kaze) {
+    kaze.GearTier = std::numeric_limits<int>::max();
+    kaze.AbilityLevels.assign(4, std::numeric_limits<int>::max());
+}
+
 void WithoutScrolls(PlayerProgress& progress, FighterProgress& kaze) {
     progress.AbilityScrolls.fill(0);
     kaze.Level = 40;
@@ -69,6 +77,8 @@ const Gallery gallery = {
     {"fighter-ability", Page("-testPanel ability")},
     {"fighter-ability-several", Page("-testPanel ability"), PickTopLevel},
     {"fighter-ability-locked", Page("-character ashen -testPanel ability -testAbility 3")},
+    {"fighter-at-the-limits", Page(), With(AtTheLimits)},
+    {"fighter-ability-at-the-limits", Page("-testPanel ability"), With(AtTheLimits)},
     {"fighter-scrolls", Page("-testPanel ability"), With(WithoutScrolls, {".ability-find"})},
     {"fighter-piece", Page("-testPanel piece")},
     {"fighter-piece-new-player", "-startScreen character -testPanel piece"},
