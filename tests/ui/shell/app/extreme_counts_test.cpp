@@ -16,6 +16,7 @@
 #include "ui/shell/services/test_progress.h"
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,6 +24,7 @@
 #include <map>
 #include <optional>
 #include <regex>
+#include <typeinfo>
 
 namespace Quenvarrith::Testing {
 namespace {
@@ -303,11 +305,44 @@ void StepBack(TestClient& client) {
     }
 }
 
+/// The buttons of one trial already tapped through, by the view they were on and how many taps deep: a view that
+/// another start page of the same row reaches again, such as the campaign from the hub, is checked there again but
+/// not tapped through again. A view is known by all that it shows and the progress under it, since a tap's outcome
+/// hangs on nothing else.
+class Memo {
+public:
+    /// The targets of the view not yet tapped through as deep, which from now on count as tapped.
+    std::vector<std::string> Untapped(TestClient& client, const Spot& spot, const std::vector<std::string>& targets,
+                                      int depth) {
+        std::map<std::string, int>& tapped = views[Key(client, spot)];
+        std::vector<std::string> untapped;
+        for (const std::string& target : targets)
+            if (int& deepest = tapped[target]; deepest < depth) {
+                deepest = depth;
+                untapped.push_back(target);
+            }
+        return untapped;
+    }
+
+private:
+    static std::string Key(TestClient& client, const Spot& spot) {
+        const ElementRef screen = client.App().CurrentScreen();
+        const char* kind = "";
+        if (screen) {
+            const Element& shown = *screen;
+            kind = typeid(shown).name();
+        }
+        return fmt::format("{}\n{}\n{}\n{}", kind, spot.Progress, fmt::join(spot.Names, "\n"), client.Text());
+    }
+
+    std::map<std::string, std::map<std::string, int>> views;
+};
+
 /// Taps through one start page: each of its buttons on the page as it starts, and each button of the view that one
 /// opens, checking the page after every tap.
 class Walk {
 public:
-    Walk(const Trial& trial, const char* page) : trial(trial), page(page) {}
+    Walk(const Trial& trial, const char* page, Memo& memo) : trial(trial), page(page), memo(memo) {}
 
     void Run(bool deeper) {
         Start({});
@@ -315,7 +350,7 @@ public:
             return;
         const Spot start = Spot::Of(*client);
         const std::vector<std::string> firsts = Targets(*client);
-        for (const std::string& first : firsts) {
+        for (const std::string& first : memo.Untapped(*client, start, firsts, 2)) {
             ReturnTo(start, {});
             if (!client)
                 return;
@@ -334,7 +369,7 @@ public:
             // On the same page, only what the tap brought, such as a tab's list.
             if (client->App().CurrentScreen() == screen && OpenOverlays(*client).empty())
                 std::erase_if(seconds, [&firsts](const std::string& name) { return std::ranges::count(firsts, name); });
-            for (const std::string& second : seconds) {
+            for (const std::string& second : memo.Untapped(*client, opened, seconds, 1)) {
                 ReturnTo(opened, {first});
                 Tap({first, second});
             }
@@ -415,6 +450,7 @@ private:
 
     const Trial& trial;
     const char* page;
+    Memo& memo;
     std::optional<TestClient> client;
 };
 
@@ -430,12 +466,13 @@ TEST_P(ExtremeCounts, EveryPageThatReadsItIsWholeAtItsLimits) {
         const TestDevice device;
         values.push_back(count.ContentSize() + 1);
     }
-    for (const char* page : count.Pages)
-        for (const bool repaired : {false, true})
-            for (const int value : values) {
-                const Trial trial{count, value, repaired};
-                Walk(trial, page).Run(std::ranges::count(DeepValues, value));
-            }
+    for (const bool repaired : {false, true})
+        for (const int value : values) {
+            const Trial trial{count, value, repaired};
+            Memo memo;
+            for (const char* page : count.Pages)
+                Walk(trial, page, memo).Run(std::ranges::count(DeepValues, value));
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(, ExtremeCounts, testing::ValuesIn(Counts), [](const auto& count) {
