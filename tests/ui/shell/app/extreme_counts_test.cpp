@@ -7,6 +7,7 @@
 #include "engine/platform/settings_store.h"
 #include "engine/toolkit/panel.h"
 #include "support/client/frames.h"
+#include "support/client/heap.h"
 #include "support/client/tappable.h"
 #include "support/client/test_client.h"
 #include "support/client/test_server.h"
@@ -21,6 +22,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <map>
 #include <optional>
 #include <regex>
@@ -454,8 +456,17 @@ private:
     std::optional<TestClient> client;
 };
 
-/// The values whose pages are tapped through as well, fewer than on the start pages alone so that a row stays quick.
-constexpr int DeepValues[] = {INT_MAX, -1};
+/// The trials whose pages are tapped through as well: fewer than open the start pages, so that a row stays quick. The
+/// sanitizers, which run several times slower, tap through the largest count as held, the one that an overflow needs;
+/// and a run of every test in one process, which checks that the tests leave nothing behind for each other, may ask
+/// for the start pages alone.
+bool TapsThrough(const Trial& trial) {
+    if (std::getenv("QUENVARRITH_COUNTS_START_PAGES_ONLY"))
+        return false;
+    if constexpr (UnderSanitizers)
+        return trial.Value == INT_MAX && !trial.Repaired;
+    return trial.Value == INT_MAX || trial.Value == -1;
+}
 
 class ExtremeCounts : public testing::TestWithParam<Count> {};
 
@@ -471,7 +482,7 @@ TEST_P(ExtremeCounts, EveryPageThatReadsItIsWholeAtItsLimits) {
             const Trial trial{count, value, repaired};
             Memo memo;
             for (const char* page : count.Pages)
-                Walk(trial, page, memo).Run(std::ranges::count(DeepValues, value));
+                Walk(trial, page, memo).Run(TapsThrough(trial));
         }
 }
 
