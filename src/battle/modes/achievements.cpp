@@ -43,8 +43,13 @@ int Top(const PlayerProgress& progress, int FighterProgress::*field) {
     return top;
 }
 
+// A count below none, as a server's copy may hold it, has claimed nothing.
+int Claimed(const Achievement& chain, const PlayerProgress& progress) {
+    return std::max(0, progress.AchievementsClaimed.Get(chain.Id));
+}
+
 const AchievementStep* Next(const Achievement& chain, const PlayerProgress& progress) {
-    const auto claimed = static_cast<std::size_t>(progress.AchievementsClaimed.Get(chain.Id));
+    const auto claimed = static_cast<std::size_t>(Claimed(chain, progress));
     return claimed < chain.Steps.size() ? &chain.Steps[claimed] : nullptr;
 }
 
@@ -73,7 +78,7 @@ std::optional<DailyReward> PlayerProgress::ClaimAchievement(const Achievement* c
     if (!chain || !Achievements::CanClaim(*chain, *this, content))
         return std::nullopt;
     const DailyReward& reward = Achievements::Next(*chain, *this)->Reward;
-    ++AchievementsClaimed[chain->Id];
+    AchievementsClaimed[chain->Id] = Achievements::Claimed(*chain, *this) + 1;
     Grant(reward);
     return reward;
 }

@@ -61,6 +61,8 @@ const Achievement* Find(std::string_view id);
 int Progress(const Achievement& chain, PlayerProgress& progress, const GameContent& content);
 /// The highest value of a field among the unlocked fighters, or 0.
 int Top(const PlayerProgress& progress, int FighterProgress::*field);
+/// Steps claimed of the chain, never below none.
+int Claimed(const Achievement& chain, const PlayerProgress& progress);
 /// The first unclaimed step, or null.
 const AchievementStep* Next(const Achievement& chain, const PlayerProgress& progress);
 bool CanClaim(const Achievement& chain, PlayerProgress& progress, const GameContent& content);

@@ -85,6 +85,19 @@ TEST_F(AchievementsTest, StepsAreClaimedOneAtATime) {
     EXPECT_EQ(Achievements::Find("player-level")->Steps[0].Reward.Xp, 0);
 }
 
+// A claimed count below none, as a server's copy may hold it, claims from the first step and pays each step once.
+TEST_F(AchievementsTest, AClaimedCountBelowNoneClaimsEachStepOnceFromTheFirst) {
+    const Achievement* wins = Achievements::Find("campaign-wins");
+    progress.CountTotal("campaign", 1000);
+    progress.AchievementsClaimed[wins->Id] = -1;
+    EXPECT_EQ(Achievements::Next(*wins, progress), &wins->Steps[0]);
+    int paid = 0;
+    while (progress.ClaimAchievement(wins, content))
+        ++paid;
+    EXPECT_EQ(paid, static_cast<int>(wins->Steps.size()));
+    EXPECT_EQ(progress.AchievementsClaimed.Get(wins->Id), static_cast<int>(wins->Steps.size()));
+}
+
 TEST_F(AchievementsTest, TheTableFitsTheShippedRosterAndFaultsAreNamed) {
     EXPECT_NO_THROW(Achievements::Check(Roster::Parse(ReadResource("Data/Roster.json"))));
     const std::pair<std::vector<Achievement>, const char*> cases[] = {
