@@ -8,7 +8,9 @@
 #include <zlib.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <thread>
 
@@ -285,20 +287,26 @@ TEST(StaticSite, ReadsOnlyTheFileThatItChecked) {
     const fs::path swapped = served.Site / "swapped";
     fs::create_directory_symlink(outside, swapped);
     std::atomic<bool> swapping = true;
+    std::atomic<int> swapFailure = 0;
     std::thread swapper([&] {
-        while (swapping)
-            ASSERT_EQ(renameat2(AT_FDCWD, inside.c_str(), AT_FDCWD, swapped.c_str(), RENAME_EXCHANGE), 0);
+        while (swapping && !swapFailure)
+            if (renameat2(AT_FDCWD, inside.c_str(), AT_FDCWD, swapped.c_str(), RENAME_EXCHANGE) != 0)
+                swapFailure = errno;
     });
     int found = 0;
     int leaked = 0;
+    int unanswered = 0;
     for (int file = 0; file < Files; ++file) {
         const httplib::Result answer = served.Get("/real/" + std::to_string(file) + ".txt");
-        ASSERT_TRUE(answer);
-        found += answer->status == 200;
-        leaked += answer->body.find("SECRET") != std::string::npos;
+        unanswered += !answer;
+        found += answer && answer->status == 200;
+        leaked += answer && answer->body.find("SECRET") != std::string::npos;
     }
+    // Stopped before any check, so that a failing one reports rather than ending the program with the thread running.
     swapping = false;
     swapper.join();
+    ASSERT_EQ(swapFailure, 0) << std::strerror(swapFailure);
+    EXPECT_EQ(unanswered, 0);
     EXPECT_EQ(leaked, 0);
     // The files were served while the folder was in place, and refused while the link was.
     EXPECT_GT(found, 0);
