@@ -1,6 +1,7 @@
 // Every number of the progress at its limits, as a server's copy may hold it and as the repair leaves it, on each page
 // that reads it and on what each of its buttons opens, one tap deeper: the page must be whole and show no count below
 // zero or past its whole.
+#include "battle/modes/achievements.h"
 #include "battle/modes/blitz.h"
 #include "battle/progress/player_progress.h"
 #include "battle/support/json.h"
@@ -95,14 +96,18 @@ const Count Counts[] = {
     {"DailyCounts", [](PlayerProgress& p, int v) { p.DailyCounts["campaign"] = v; }, {Hub, "daily"}},
     {"Totals", [](PlayerProgress& p, int v) { p.Totals["campaign"] = v; }, {"achievements"}},
     {"AchievementsClaimed",
-     [](PlayerProgress& p, int v) { p.AchievementsClaimed["campaign"] = v; },
-     {Hub, "achievements"}},
+     [](PlayerProgress& p, int v) { p.AchievementsClaimed["campaign-wins"] = v; },
+     {Hub, "achievements"},
+     [] { return static_cast<int>(Achievements::Find("campaign-wins")->Steps.size()); }},
     {"LoginClaims", [](PlayerProgress& p, int v) { p.LoginClaims = v; }, {Hub, "daily"}},
     {"LoginMonthClaims", [](PlayerProgress& p, int v) { p.LoginMonthClaims = v; }, {Hub, "daily"}, [] { return 31; }},
     {"ShopRefreshes", [](PlayerProgress& p, int v) { p.ShopRefreshes = v; }, {"shop"}},
     {"ShopBought", [](PlayerProgress& p, int v) { p.ShopBought["training"] = v; }, {"shop"}},
     {"ArenaCleared", [](PlayerProgress& p, int v) { p.ArenaCleared = v; }, {"arena"}},
-    {"ArenaRank", [](PlayerProgress& p, int v) { p.ArenaRank = v; }, {Hub, "arena", "defense", "achievements"}},
+    {"ArenaRank",
+     [](PlayerProgress& p, int v) { p.ArenaRank = v; },
+     {Hub, "arena", "defense", "achievements"},
+     [] { return GameData::Arena().Size; }},
     {"ArenaBestRank", [](PlayerProgress& p, int v) { p.ArenaBestRank = v; }, {"arena", "achievements"}},
     {"ArenaFight.Rank",
      [](PlayerProgress& p, int v) { p.ArenaFight = ArenaFight{.Name = "Kestrel", .Rank = v}; },
@@ -133,7 +138,8 @@ const Count Counts[] = {
     {"Run.Stage", [](PlayerProgress& p, int v) { p.Run.Stage = v; }, {"raids", "raidMap", "raidTeam"}},
     {"ChallengeBest",
      [](PlayerProgress& p, int v) { p.ChallengeBest["training"] = v; },
-     {"challenges", "challengeTiers"}},
+     {"challenges", "challengeTiers"},
+     [] { return GameData::Challenges().Find("training")->TierCount(); }},
     {"ChallengeTries",
      [](PlayerProgress& p, int v) { p.ChallengeTries["training"] = v; },
      {Hub, "challenges", "challengeTiers"}},
@@ -160,7 +166,10 @@ const Count Counts[] = {
      },
      {"events"}},
     {"Older counts", [](PlayerProgress& p, int v) { p.GearParts = p.OldScrolls = v; }, {"character -character kaze"}},
-    {"BlitzStreak", [](PlayerProgress& p, int v) { p.BlitzStreak = v; }, {Hub, "blitz", "blitzTeam"}},
+    {"BlitzStreak",
+     [](PlayerProgress& p, int v) { p.BlitzStreak = v; },
+     {Hub, "blitz", "blitzTeam"},
+     [] { return Arena::Grounds; }},
     {"BlitzBest", [](PlayerProgress& p, int v) { p.BlitzBest = v; }, {"blitz"}},
     {"BlitzWeekPoints", [](PlayerProgress& p, int v) { p.BlitzWeekPoints = v; }, {"blitz", "blitzShop"}},
     {"BlitzMilestonesClaimed",
