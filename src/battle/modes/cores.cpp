@@ -5,6 +5,7 @@
 #include "battle/content/raids.h"
 #include "battle/progress/player_progress.h"
 #include "battle/support/lists.h"
+#include "battle/support/numeric.h"
 
 namespace Quenvarrith {
 
@@ -21,7 +22,7 @@ int Cores::Cost(CoreUse use) {
 bool PlayerProgress::CoresWouldHelp(CoreUse use, GameTime now, const CoreSubject& subject) const {
     const auto& [campaign, mission, challenge, run] = subject;
     switch (use) {
-    case CoreUse::Energy: return Energy + EnergyCap() <= EnergyCeiling;
+    case CoreUse::Energy: return SaturatingAdd(Energy, EnergyCap()) <= EnergyCeiling;
     case CoreUse::Mission:
         return campaign && CanAttempt(*campaign, mission) && IsCleared(*campaign, mission) &&
                WinsLeftToday(*campaign, mission) <= 0;

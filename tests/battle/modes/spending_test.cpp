@@ -135,5 +135,15 @@ TEST_F(CoresTest, EachUseIsSoldOnlyWhileItHelps) {
     }
 }
 
+// Energy at its limit, as a server's copy may hold it, needs no refill, and asking must not overflow.
+TEST_F(CoresTest, EnergyAtItsLimitIsNotRefilled) {
+    progress = VeteranPlayer(content);
+    progress.EmberCores = 100;
+    progress.Energy = std::numeric_limits<int>::max();
+    EXPECT_FALSE(progress.CoresWouldHelp(CoreUse::Energy, now, {}));
+    EXPECT_FALSE(Do({Actions::UseCores, {}, static_cast<int>(CoreUse::Energy), 2}).Ok);
+    EXPECT_EQ(progress.EmberCores, 100);
+}
+
 } // namespace
 } // namespace Quenvarrith
