@@ -93,12 +93,17 @@ TEST_F(EventTest, ABattleThatOutlastsItsRunPaysNothing) {
     EXPECT_EQ(progress.Standing(ember), nullptr);
 }
 
-TEST_F(EventTest, ActivityDuringAMilestoneRunIsClaimedOnce) {
-    const EventRun drill = *events.RunOf("drill", now);
+/// Activity worth 255 points in the drill's week, which reaches two steps that pay 500 training.
+void ReachTwoDrillSteps(PlayerProgress& progress) {
     progress.ActivityOn("2026-10-18")["arena"] = 100;
     progress.ActivityOn("2026-10-19") = {{"arena", 20}, {"energy", 5}, {"gold", 9000}};
     progress.ActivityOn("2026-10-25")["summon"] = 10;
     progress.ActivityOn("2026-10-26")["arena"] = 100;
+}
+
+TEST_F(EventTest, ActivityDuringAMilestoneRunIsClaimedOnce) {
+    const EventRun drill = *events.RunOf("drill", now);
+    ReachTwoDrillSteps(progress);
     EXPECT_EQ(progress.EventMilestonesWaiting(drill), 2);
 
     const EventResult result = progress.ClaimEventMilestones(events, "drill", now).value();
@@ -117,11 +122,7 @@ TEST_F(EventTest, ActivityDuringAMilestoneRunIsClaimedOnce) {
 
 TEST_F(EventTest, AClaimedCountBelowNoneClaimsOnlyTheStepsReached) {
     const EventRun drill = *events.RunOf("drill", now);
-    // As in the test above: two steps reached, which pay 500 training.
-    progress.ActivityOn("2026-10-18")["arena"] = 100;
-    progress.ActivityOn("2026-10-19") = {{"arena", 20}, {"energy", 5}, {"gold", 9000}};
-    progress.ActivityOn("2026-10-25")["summon"] = 10;
-    progress.ActivityOn("2026-10-26")["arena"] = 100;
+    ReachTwoDrillSteps(progress);
     for (const int claimed : {-1, INT32_MIN}) {
         progress.Join(drill).Claimed = claimed;
         progress.Training = 0;
