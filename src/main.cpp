@@ -1,6 +1,7 @@
 // The game's entry point.
 #include "engine/core/log.h"
 #include "engine/platform/device.h"
+#include "engine/platform/settings_store.h"
 #include "engine/platform/window.h"
 #include "ui/shell/app/game_app.h"
 #include "ui/shell/services/client_state.h"
@@ -8,16 +9,31 @@
 #include <cstdlib>
 #include <exception>
 
+namespace {
+
+constexpr const char* AlreadyOpen = "Quenvarrith is already open. Close it before starting it again.";
+
+void Play(Quenvarrith::Window::Options window) {
+    using namespace Quenvarrith;
+    window.Apply(Device::Current().Arguments);
+    Window::Open(window);
+    GameApp app;
+    Window::Run();
+}
+
+} // namespace
+
 int main(int argumentCount, char** arguments) {
     using namespace Quenvarrith;
     int status = EXIT_SUCCESS;
     try {
         Device::Identify(Device::Detect(argumentCount, arguments));
-        Window::Options window{.Title = "Quenvarrith"};
-        window.Apply(Device::Current().Arguments);
-        Window::Open(window);
-        GameApp app;
-        Window::Run();
+        const Window::Options window{.Title = "Quenvarrith"};
+        // The copy that is open would have its saves undone by this one's older copy of the store.
+        if (SettingsStore::HeldElsewhere())
+            Window::Tell(window.Title, AlreadyOpen);
+        else
+            Play(window);
     } catch (const std::exception& error) {
         Log::Error(error.what());
         status = EXIT_FAILURE;

@@ -14,6 +14,11 @@ void OpenInBrowser(const std::string& address);
 /// Does nothing more than it says; `Window::SetMode` has checked that the window is open.
 void SetWindowMode(int width, int height, bool fullScreen);
 
+/// Takes the settings store for this process, once for each place that it is kept, or tells that another running
+/// process holds it. Throws std::runtime_error when it cannot tell.
+bool HoldSettings();
+/// Lets another process take the store.
+void LetGoOfSettings();
 /// The settings store's text; none when nothing is stored. Throws std::runtime_error when it cannot be read.
 std::optional<std::string> ReadSettings();
 /// Replaces the stored text as a whole, or throws std::runtime_error and leaves it.

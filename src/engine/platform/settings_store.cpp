@@ -6,6 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include <limits>
+#include <string>
+#include <unordered_set>
+#include <vector>
 
 namespace Quenvarrith::SettingsStore {
 namespace {
@@ -19,30 +22,65 @@ struct Store {
     Document Values = Document::object();
     /// What is stored could not be read, and must be moved before anything is written over it.
     bool MustSetAside = false;
+    /// Another running copy of the game holds the storage, so this one writes nothing over what that one saves.
+    bool HeldElsewhere = false;
 };
 
 std::optional<Store> loaded;
 
-Store Load() {
+/// Refuses a document nested too deeply, or with a member given twice: the game never writes one, and the parser
+/// would quietly keep the last of the two.
+class Checked {
+public:
+    bool operator()(int depth, Document::parse_event_t event, const Document& parsed) {
+        using Event = Document::parse_event_t;
+        if ((event == Event::object_start || event == Event::array_start) && depth >= MaxDepth)
+            throw std::runtime_error("nested too deeply");
+        if (event == Event::object_start)
+            members.emplace_back();
+        else if (event == Event::object_end)
+            members.pop_back();
+        else if (event == Event::key && !members.back().insert(parsed.get<std::string>()).second)
+            throw std::runtime_error("the member \"" + parsed.get<std::string>() + "\" is given twice");
+        return true;
+    }
+
+private:
+    /// The names met so far in each object that is open.
+    std::vector<std::unordered_set<std::string>> members;
+};
+
+Store Read() {
     try {
         const std::optional<std::string> text = Backend::ReadSettings();
         if (!text)
             return {};
-        const auto bounded = [](int depth, Document::parse_event_t event, const Document&) {
-            const bool opens =
-                event == Document::parse_event_t::object_start || event == Document::parse_event_t::array_start;
-            if (opens && depth >= MaxDepth)
-                throw std::runtime_error("nested too deeply");
-            return true;
-        };
-        Document values = Document::parse(*text, bounded, false);
+        Document values = Document::parse(*text, Checked(), false);
         if (!values.is_object())
             throw std::runtime_error("not a JSON object");
         return {.Values = std::move(values)};
-    } catch (const std::runtime_error& error) {
+    } catch (const std::exception& error) {
+        // Memory that runs out on a huge file is one more reason that it cannot be read.
         Log::Warning(std::string("The settings could not be read and will be set aside: ") + error.what());
         return {.MustSetAside = true};
     }
+}
+
+bool HoldStorage() {
+    try {
+        return Backend::HoldSettings();
+    } catch (const std::runtime_error& error) {
+        // Nothing can be written there either, and the failed save will say so.
+        Log::Warning(std::string("The settings could not be held for this copy of the game: ") + error.what());
+        return true;
+    }
+}
+
+Store Load() {
+    const bool ours = HoldStorage();
+    Store store = Read();
+    store.HeldElsewhere = !ours;
+    return store;
 }
 
 Store& Current() {
@@ -101,8 +139,16 @@ void Delete(std::string_view key) {
     Current().Values.erase(key);
 }
 
+bool HeldElsewhere() {
+    return Current().HeldElsewhere;
+}
+
 bool Save() {
     Store& store = Current();
+    if (store.HeldElsewhere) {
+        Log::Warning("The settings are not saved, since another copy of the game holds them.");
+        return false;
+    }
     try {
         if (store.MustSetAside)
             Backend::SetSettingsAside();
@@ -117,6 +163,7 @@ bool Save() {
 
 void Reload() {
     loaded.reset();
+    Backend::LetGoOfSettings();
 }
 
 } // namespace Quenvarrith::SettingsStore

@@ -19,9 +19,13 @@ void SetInt(std::string_view key, int value);
 void SetString(std::string_view key, std::string value);
 void Delete(std::string_view key);
 
+/// Whether another running copy of the game holds the storage. This process then reads it and never writes it.
+bool HeldElsewhere();
+
 /// Writes everything or nothing. A failure is logged and leaves what was stored before.
 bool Save();
-/// Forgets what is in memory, so that the next use reads the storage again, as a new process would.
+/// Forgets what is in memory and lets go of the storage, so that the next use takes it and reads it again, as a new
+/// process would.
 void Reload();
 
 } // namespace Quenvarrith::SettingsStore

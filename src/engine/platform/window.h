@@ -16,6 +16,10 @@ struct Options {
     void Apply(const std::vector<std::string>& arguments);
 };
 
+/// Tells the player something on standard error and, where there is a display, in a small box that waits for them.
+/// Meant for before a window is open.
+void Tell(const std::string& title, const std::string& text);
+
 /// Makes the window and its context, which last as long as the process, and reports to `Screen`.
 /// Throws std::runtime_error, with a one-line reason, without a display or OpenGL ES 3.
 void Open(const Options& options);

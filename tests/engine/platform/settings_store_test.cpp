@@ -9,10 +9,13 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -149,6 +152,133 @@ TEST_F(SettingsStoreTest, OpeningRemovesOnlyItsOwnAbandonedWrites) {
     EXPECT_TRUE(fs::is_directory(folder / "settings.json.d1r2c3.tmp"));
     EXPECT_TRUE(fs::exists(writing));
     close(writer);
+}
+
+TEST_F(SettingsStoreTest, WhatIsNoFileIsSetAsideWithoutWaitingOnItOrReadingItAll) {
+    const fs::path folder = settings.File().parent_path();
+    fs::create_directories(folder);
+    const struct {
+        const char* Name;
+        std::function<void(const fs::path&)> Make;
+        fs::file_type Kept;
+    } cases[] = {
+        {"a pipe, which would wait for a writer", [](const fs::path& file) { mkfifo(file.c_str(), 0600); },
+         fs::file_type::fifo},
+        {"a link to a file that never ends", [](const fs::path& file) { fs::create_symlink("/dev/zero", file); },
+         fs::file_type::symlink},
+        {"a folder", [](const fs::path& file) { fs::create_directory(file); }, fs::file_type::directory},
+        {"a file larger than any save",
+         [](const fs::path& file) {
+             std::ofstream(file) << "{}";
+             fs::resize_file(file, (std::uintmax_t(256) << 20) + 1);
+         },
+         fs::file_type::regular},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        c.Make(settings.File());
+        SettingsStore::Reload();
+        EXPECT_FALSE(SettingsStore::Has("progress"));
+        SettingsStore::SetInt("volume", 3);
+        EXPECT_TRUE(SettingsStore::Save());
+        EXPECT_EQ(fs::symlink_status(settings.File()).type(), fs::file_type::regular);
+        SettingsStore::Reload();
+        EXPECT_EQ(SettingsStore::GetInt("volume"), 3);
+        fs::remove(settings.File());
+    }
+    EXPECT_EQ(fs::symlink_status(folder / "settings.json.unreadable").type(), cases[0].Kept);
+    EXPECT_EQ(fs::read_symlink(folder / "settings.json.unreadable-2"), "/dev/zero");
+    EXPECT_EQ(fs::symlink_status(folder / "settings.json.unreadable-3").type(), cases[2].Kept);
+    EXPECT_EQ(fs::symlink_status(folder / "settings.json.unreadable-4").type(), cases[3].Kept);
+    EXPECT_THAT(log.Text(), testing::HasSubstr("could not be read and will be set aside"));
+    EXPECT_THAT(log.Text(), testing::HasSubstr("larger than 256 MB"));
+}
+
+TEST_F(SettingsStoreTest, ADocumentWithAMemberGivenTwiceIsNotOursAndIsKeptWhole) {
+    const std::string twice[] = {
+        R"({"progress": "{\"Gold\":50000}", "progress": ""})",
+        R"({"progress": "{\"Gold\":50000}", "progress": "   "})",
+        R"({"progress": "{\"Gold\":50000}", "volume": 3, "progress": null})",
+        R"({"progress": "{\"Gold\":50000}", "progress": 5})",
+        R"({"progress": "{\"Gold\":50000}", "progress": {}})",
+        R"({"volume": 3, "deep": [{"a": 1, "b": {"c": 1, "c": 2}}]})",
+    };
+    fs::create_directories(settings.File().parent_path());
+    for (std::size_t number = 0; number < std::size(twice); ++number) {
+        SCOPED_TRACE(twice[number]);
+        std::ofstream(settings.File()) << twice[number];
+        SettingsStore::Reload();
+        EXPECT_FALSE(SettingsStore::Has("progress") || SettingsStore::Has("volume"));
+        // The first save of the new game is the one that would have written over it.
+        SettingsStore::SetString("progress", "new");
+        ASSERT_TRUE(SettingsStore::Save());
+        const std::string kept = number == 0 ? ".unreadable" : ".unreadable-" + std::to_string(number + 1);
+        EXPECT_EQ(Testing::ReadFile(settings.File().string() + kept), twice[number]);
+    }
+    EXPECT_THAT(log.Text(), testing::HasSubstr("the member \"progress\" is given twice"));
+    EXPECT_THAT(log.Text(), testing::HasSubstr("the member \"c\" is given twice"));
+
+    const std::string sameNamesApart = R"({"x": 1, "a": {"x": 2, "y": [{"x": 3}, {"x": 4}]}, "b": {"x": 5}})";
+    std::ofstream(settings.File()) << sameNamesApart;
+    SettingsStore::Reload();
+    EXPECT_EQ(SettingsStore::GetInt("x"), 1) << "A name may come again in another object.";
+}
+
+/// Where the test that runs in a second process finds the store of the first, and whether the first still holds it.
+constexpr const char* FirstCopysHome = "SETTINGS_FIRST_COPYS_HOME";
+constexpr const char* FirstCopyLeft = "SETTINGS_FIRST_COPY_LEFT";
+
+void PointAt(const char* home) {
+    setenv("XDG_DATA_HOME", home, 1);
+    SettingsStore::Reload();
+}
+
+void PlayTheSecondCopy(const char* home, bool firstLeft, const Testing::CapturedLog& log) {
+    PointAt(home);
+    ASSERT_EQ(SettingsStore::HeldElsewhere(), !firstLeft);
+    ASSERT_EQ(SettingsStore::GetInt("gold"), 49'790);
+    SettingsStore::SetInt("gold", 50'000);
+    ASSERT_EQ(SettingsStore::Save(), firstLeft);
+    const std::string stored = Testing::ReadFile(home + std::string("/quenvarrith/settings.json"));
+    EXPECT_THAT(stored, testing::HasSubstr(firstLeft ? "50000" : "49790"));
+    EXPECT_EQ(log.Text().find("another copy of the game holds them") != std::string::npos, !firstLeft);
+}
+
+TEST_F(SettingsStoreTest, ASecondCopyReadsTheStoreOfTheFirstAndWritesNothing) {
+    if (const char* home = std::getenv(FirstCopysHome))
+        return PlayTheSecondCopy(home, std::getenv(FirstCopyLeft) != nullptr, log);
+    SettingsStore::SetInt("gold", 49'790);
+    ASSERT_TRUE(SettingsStore::Save());
+    const std::string home = settings.File().parent_path().parent_path().string();
+    const std::string test = "SettingsStoreTest.ASecondCopyReadsTheStoreOfTheFirstAndWritesNothing";
+    const Testing::AloneRun second = Testing::RunAlone(test, {{FirstCopysHome, home}});
+    EXPECT_TRUE(second.Passed()) << second.Ending();
+    SettingsStore::Reload();
+    EXPECT_FALSE(SettingsStore::HeldElsewhere()) << "A process never keeps itself out.";
+    EXPECT_EQ(SettingsStore::GetInt("gold"), 49'790);
+
+    // The store that this process moves away from is let go of.
+    const Testing::TemporarySettings elsewhere;
+    SettingsStore::Has("gold");
+    const Testing::AloneRun afterMoving = Testing::RunAlone(test, {{FirstCopysHome, home}, {FirstCopyLeft, "1"}});
+    EXPECT_TRUE(afterMoving.Passed()) << afterMoving.Ending();
+}
+
+constexpr const char* KilledHolder = "SETTINGS_KILLED_HOLDER";
+
+TEST_F(SettingsStoreTest, ACopyKilledWhileHoldingTheStoreLetsTheNextOneIn) {
+    if (const char* home = std::getenv(KilledHolder)) {
+        PointAt(home);
+        ASSERT_FALSE(SettingsStore::HeldElsewhere());
+        std::raise(SIGKILL);
+    }
+    const fs::path home = settings.File().parent_path().parent_path();
+    const Testing::AloneRun killed = Testing::RunAlone(
+        "SettingsStoreTest.ACopyKilledWhileHoldingTheStoreLetsTheNextOneIn", {{KilledHolder, home.string()}});
+    ASSERT_TRUE(WIFSIGNALED(killed.Status) && WTERMSIG(killed.Status) == SIGKILL) << killed.Ending();
+    EXPECT_FALSE(SettingsStore::HeldElsewhere());
+    EXPECT_TRUE(SettingsStore::Save());
+    EXPECT_EQ(std::distance(fs::directory_iterator(settings.File().parent_path()), {}), 1) << "No lock file is left.";
 }
 
 } // namespace

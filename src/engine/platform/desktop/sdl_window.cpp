@@ -124,6 +124,12 @@ void AwaitFrame(double lastFrame) {
 
 } // namespace
 
+void Window::Tell(const std::string& title, const std::string& text) {
+    Log::Info(text);
+    // Without a display this fails at once, which is what is wanted.
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), nullptr);
+}
+
 void Window::Open(const Options& options) {
     // Pictures are large and come and go with the pages: their memory goes back to the system once they are freed.
     mallopt(M_MMAP_THRESHOLD, LargeAllocation);

@@ -1,5 +1,4 @@
 // The settings store as a file that only its owner can read, and that a crash never leaves half written.
-#include "engine/core/files.h"
 #include "engine/platform/backend.h"
 
 #include <fcntl.h>
@@ -9,9 +8,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <utility>
 
 namespace Quenvarrith::Backend {
@@ -23,6 +25,8 @@ constexpr std::string_view StoreName = "settings.json";
 /// A write goes to "settings.json.XXXXXX.tmp", where mkostemps fills in the six characters.
 constexpr std::string_view TemporaryMiddle = ".XXXXXX";
 constexpr std::string_view TemporaryEnding = ".tmp";
+/// Far beyond any save, so that a file that never ends, such as a link to /dev/zero, is refused rather than read.
+constexpr std::size_t MaxStoreSize = std::size_t(256) << 20;
 
 void Check(bool succeeded, const fs::path& path) {
     if (!succeeded)
@@ -58,6 +62,19 @@ fs::path DataHome() {
 fs::path SettingsFile() {
     return DataHome() / "quenvarrith" / StoreName;
 }
+
+void MakeFolder(const fs::path& folder) {
+    fs::create_directories(folder);
+    fs::permissions(folder, fs::perms::owner_all);
+}
+
+/// The store's folder while this process holds it. The lock belongs to the open folder, so the system lets go of it
+/// when the process ends however it ends, and no lock file is left behind.
+struct HeldFolder {
+    fs::path Path;
+    Descriptor Folder;
+};
+std::optional<HeldFolder> held;
 
 bool IsTemporaryName(std::string_view name) {
     const std::string prefix = std::string(StoreName) + ".";
@@ -120,23 +137,65 @@ void WriteAndSync(const Descriptor& file, std::string_view text, const fs::path&
     Check(fsync(file) == 0, path);
 }
 
+std::string ReadAtMost(const Descriptor& file, std::size_t expected, const fs::path& path) {
+    std::string text;
+    text.reserve(std::min(expected, MaxStoreSize));
+    std::array<char, 64 * 1024> block;
+    for (;;) {
+        const ssize_t count = read(file, block.data(), block.size());
+        if (count < 0 && errno == EINTR)
+            continue;
+        Check(count >= 0, path);
+        if (count == 0)
+            return text;
+        if (text.size() + static_cast<std::size_t>(count) > MaxStoreSize)
+            throw std::runtime_error(path.string() + " is larger than 256 MB");
+        text.append(block.data(), static_cast<std::size_t>(count));
+    }
+}
+
 } // namespace
+
+bool HoldSettings() {
+    const fs::path folder = SettingsFile().parent_path();
+    if (held && held->Path == folder)
+        return true;
+    held.reset();
+    MakeFolder(folder);
+    Descriptor descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC), folder);
+    if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+        Check(errno == EWOULDBLOCK, folder);
+        return false;
+    }
+    held.emplace(HeldFolder{folder, std::move(descriptor)});
+    return true;
+}
+
+void LetGoOfSettings() {
+    held.reset();
+}
 
 std::optional<std::string> ReadSettings() {
     const fs::path file = SettingsFile();
     RemoveAbandonedWrites(file.parent_path());
-    if (!fs::exists(file))
+    // Without blocking, so that a pipe under the store's name is refused rather than waited on for ever.
+    const int number = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (number < 0 && errno == ENOENT)
         return std::nullopt;
-    std::optional<std::string> text = Files::Read(file);
-    Check(text.has_value(), file);
-    return text;
+    const Descriptor descriptor(number, file);
+    struct stat status {};
+    Check(fstat(descriptor, &status) == 0, file);
+    if (!S_ISREG(status.st_mode))
+        throw std::runtime_error(file.string() + " is not a regular file");
+    if (static_cast<std::uintmax_t>(status.st_size) > MaxStoreSize)
+        throw std::runtime_error(file.string() + " is larger than 256 MB");
+    return ReadAtMost(descriptor, static_cast<std::size_t>(status.st_size), file);
 }
 
 void WriteSettings(const std::string& text) {
     const fs::path file = SettingsFile();
     const fs::path folder = file.parent_path();
-    fs::create_directories(folder);
-    fs::permissions(folder, fs::perms::owner_all);
+    MakeFolder(folder);
 
     std::string temporary;
     const Descriptor descriptor = LockedTemporary(file, temporary);
@@ -153,10 +212,11 @@ void WriteSettings(const std::string& text) {
 
 void SetSettingsAside() {
     const fs::path file = SettingsFile();
-    if (!fs::exists(file))
+    // The name itself is moved, so that a link is kept as a link and a pipe or a device is never opened.
+    if (!fs::exists(fs::symlink_status(file)))
         return;
     fs::path aside = file.string() + ".unreadable";
-    for (int copy = 2; fs::exists(aside); ++copy)
+    for (int copy = 2; fs::exists(fs::symlink_status(aside)); ++copy)
         aside.replace_extension("unreadable-" + std::to_string(copy));
     fs::rename(file, aside);
 }

@@ -46,6 +46,13 @@ void Input::SetClipboard(const std::string& text) {
     clipboard = text;
 }
 
+// The page starts the game only once it holds the site's save, so a tab that runs it is the only one.
+bool Backend::HoldSettings() {
+    return true;
+}
+
+void Backend::LetGoOfSettings() {}
+
 std::optional<std::string> Backend::ReadSettings() {
     ThrowIfFault(BrowserStorageFault());
     return TakeText(BrowserStorageGet(SettingsKey));
@@ -59,9 +66,11 @@ void Backend::SetSettingsAside() {
     const std::optional<std::string> text = ReadSettings();
     if (!text)
         return;
-    std::string key = std::string(SettingsKey) + "-unreadable";
-    while (TakeText(BrowserStorageGet(key.c_str())))
-        key += "-again";
+    // Numbered as the desktop's files are, so that the highest number is the newest.
+    const std::string first = std::string(SettingsKey) + "-unreadable";
+    std::string key = first;
+    for (int copy = 2; TakeText(BrowserStorageGet(key.c_str())); ++copy)
+        key = first + "-" + std::to_string(copy);
     ThrowIfFault(BrowserStorageSet(key.c_str(), text->c_str()));
 }
 

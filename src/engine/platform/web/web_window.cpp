@@ -1,5 +1,6 @@
 // The canvas, the input that the page sends, and the loop that the browser drives.
 #include "engine/core/frame_loop.h"
+#include "engine/core/log.h"
 #include "engine/gfx/gpu.h"
 #include "engine/platform/backend.h"
 #include "engine/platform/device.h"
@@ -88,6 +89,11 @@ EMSCRIPTEN_KEEPALIVE void OnHidden(bool hidden) {
     Device::Paused().Emit(hidden);
     FrameLoop::RequestDraw();
 }
+}
+
+// The page says in its own words what keeps the game from starting.
+void Window::Tell(const std::string&, const std::string& text) {
+    Log::Info(text);
 }
 
 void Window::Open(const Options&) {

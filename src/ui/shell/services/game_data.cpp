@@ -56,9 +56,19 @@ std::string ProgressKey() {
     return LaunchOptions::Has("testSave") ? "progress-test" : "progress";
 }
 
+/// The first free one of "progress-unreadable", "progress-unreadable-2" and so on, so that nothing kept is written over
+/// and the highest number is the newest.
+std::string FreeAsideKey() {
+    const std::string first = ProgressKey() + "-unreadable";
+    std::string key = first;
+    for (int copy = 2; SettingsStore::Has(key); ++copy)
+        key = first + "-" + std::to_string(copy);
+    return key;
+}
+
 /// The next action would write over the save, so what is left of it is kept for whoever can mend it.
 void SetUnreadableSaveAside(const std::string& text) {
-    const std::string key = ProgressKey() + "-unreadable";
+    const std::string key = FreeAsideKey();
     Log::Warning("The stored progress could not be read; it is kept under \"" + key + "\".");
     SettingsStore::SetString(key, text);
     SettingsStore::Save();

@@ -93,6 +93,20 @@ TEST(GameData, AnUnreadableSaveIsKeptBeforeANewGameOverwritesIt) {
     }
 }
 
+TEST(GameData, EachUnreadableSaveIsKeptBesideTheOnesKeptBefore) {
+    const TestDevice device("-testSave");
+    std::filesystem::create_directories(device.Settings.File().parent_path());
+    std::ofstream(device.Settings.File()) << R"({"progress-test-unreadable": "first", "progress-test-unreadable-2": )"
+                                          << R"("second", "progress-test": "third"})";
+    SettingsStore::Reload();
+    ASSERT_TRUE(GameData::SetFavorite(Kaze(), true));
+    SettingsStore::Reload();
+    EXPECT_EQ(SettingsStore::GetString("progress-test-unreadable"), "first");
+    EXPECT_EQ(SettingsStore::GetString("progress-test-unreadable-2"), "second");
+    EXPECT_EQ(SettingsStore::GetString("progress-test-unreadable-3"), "third");
+    EXPECT_THAT(device.Log, HasSubstr("\"progress-test-unreadable-3\""));
+}
+
 TEST(GameData, AFaultyContentFileIsNamed) {
     const TemporaryFolder override;
     std::filesystem::create_directory(override.Path() / "Data");
