@@ -13,14 +13,6 @@ namespace {
 
 constexpr const char* AlreadyOpen = "Quenvarrith is already open. Close it before starting it again.";
 
-void Play(Quenvarrith::Window::Options window) {
-    using namespace Quenvarrith;
-    window.Apply(Device::Current().Arguments);
-    Window::Open(window);
-    GameApp app;
-    Window::Run();
-}
-
 } // namespace
 
 int main(int argumentCount, char** arguments) {
@@ -28,12 +20,17 @@ int main(int argumentCount, char** arguments) {
     int status = EXIT_SUCCESS;
     try {
         Device::Identify(Device::Detect(argumentCount, arguments));
-        const Window::Options window{.Title = "Quenvarrith"};
+        Window::Options window{.Title = "Quenvarrith"};
         // The copy that is open would have its saves undone by this one's older copy of the store.
-        if (SettingsStore::HeldElsewhere())
+        if (SettingsStore::HeldElsewhere()) {
             Window::Tell(window.Title, AlreadyOpen);
-        else
-            Play(window);
+        } else {
+            window.Apply(Device::Current().Arguments);
+            Window::Open(window);
+            // A browser's loop never returns, and a game made in a function that main called was found overwritten.
+            GameApp app;
+            Window::Run();
+        }
     } catch (const std::exception& error) {
         Log::Error(error.what());
         status = EXIT_FAILURE;

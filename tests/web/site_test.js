@@ -790,6 +790,50 @@ const scenarios = {
     }
   },
 
+  // A second tab of the site waits while the first plays, writing nothing, and plays from the save as the first left
+  // it once that one closes.
+  async SecondTabWaits({ server, browser }) {
+    const context = await browser.newContext(Desk);
+    await storeSettings(context, { musicVolume: 3, soundVolume: 5 });
+    const stored = () => JSON.parse(localStorage.getItem('quenvarrith-settings'));
+    const url = `${server.address}/?startScreen=settings&${Quiet}`;
+    const first = new Game(await context.newPage());
+    await first.open(url);
+    const second = new Game(await context.newPage());
+    await second.page.goto(url);
+    for (const end = Date.now() + 20000; !/open in another tab/.test(await second.look(() => byId('message').textContent));) {
+      assert.ok(Date.now() < end, 'The second tab did not say that the game is open in another tab.');
+      await second.page.waitForTimeout(200);
+    }
+    await second.screenshot(shotFolder, 'second-tab-waits');
+    assert.ok(await second.look(() => !Module.calledRun && !byId('loading').hidden), 'The second tab started the game.');
+
+    // Music and sound are the first two rows, with a lower and a higher step each.
+    const steps = async (game) => (await game.shown()).filter((element) => Game.matches(element, '.btn-step'));
+    const lower = async (game, row) => {
+      const step = (await steps(game))[row * 2];
+      await game.page.mouse.click(step.x, step.y);
+    };
+    await first.waitFor('MUSIC VOLUME');
+    await first.settled('.btn-step');
+    await lower(first, 0);
+    for (const end = Date.now() + 5000; (await first.look(stored)).musicVolume !== 2;) {
+      assert.ok(Date.now() < end, 'The first tab did not save its change.');
+      await first.page.waitForTimeout(100);
+    }
+    await first.page.close();
+
+    await second.loaded();
+    await second.waitFor('MUSIC VOLUME');
+    await second.settled('.btn-step');
+    await lower(second, 1);
+    for (const end = Date.now() + 5000; (await second.look(stored)).soundVolume !== 4;) {
+      assert.ok(Date.now() < end, 'The second tab did not save its change.');
+      await second.page.waitForTimeout(100);
+    }
+    assert.equal((await second.look(stored)).musicVolume, 2, 'The second tab wrote back what it had read before.');
+  },
+
   // A battle pauses while its page is hidden, as when the player switches tabs.
   async HiddenPage({ server, browser }) {
     const game = new Game(await (await browser.newContext(Desk)).newPage());
