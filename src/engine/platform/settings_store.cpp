@@ -1,14 +1,12 @@
 #include "engine/platform/settings_store.h"
 
 #include "engine/core/log.h"
+#include "engine/core/repeated_members.h"
 #include "engine/platform/backend.h"
 
 #include <nlohmann/json.hpp>
 
 #include <limits>
-#include <string>
-#include <unordered_set>
-#include <vector>
 
 namespace Quenvarrith::SettingsStore {
 namespace {
@@ -28,34 +26,22 @@ struct Store {
 
 std::optional<Store> loaded;
 
-/// Refuses a document nested too deeply, or with a member given twice: the game never writes one, and the parser
-/// would quietly keep the last of the two.
-class Checked {
-public:
-    bool operator()(int depth, Document::parse_event_t event, const Document& parsed) {
-        using Event = Document::parse_event_t;
-        if ((event == Event::object_start || event == Event::array_start) && depth >= MaxDepth)
-            throw std::runtime_error("nested too deeply");
-        if (event == Event::object_start)
-            members.emplace_back();
-        else if (event == Event::object_end)
-            members.pop_back();
-        else if (event == Event::key && !members.back().insert(parsed.get<std::string>()).second)
-            throw std::runtime_error("the member \"" + parsed.get<std::string>() + "\" is given twice");
-        return true;
-    }
-
-private:
-    /// The names met so far in each object that is open.
-    std::vector<std::unordered_set<std::string>> members;
-};
-
 Store Read() {
     try {
         const std::optional<std::string> text = Backend::ReadSettings();
         if (!text)
             return {};
-        Document values = Document::parse(*text, Checked(), false);
+        // The game never writes a member twice, and the parser would quietly keep the last of the two.
+        if (const std::optional<std::string> name = RepeatedMembers::First(*text))
+            throw std::runtime_error("the member \"" + *name + "\" is given twice");
+        const auto bounded = [](int depth, Document::parse_event_t event, const Document&) {
+            const bool opens =
+                event == Document::parse_event_t::object_start || event == Document::parse_event_t::array_start;
+            if (opens && depth >= MaxDepth)
+                throw std::runtime_error("nested too deeply");
+            return true;
+        };
+        Document values = Document::parse(*text, bounded, false);
         if (!values.is_object())
             throw std::runtime_error("not a JSON object");
         return {.Values = std::move(values)};

@@ -5,6 +5,7 @@
 #include "battle/support/seeded_random.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/repeated_members.h"
 #include "engine/core/resources.h"
 #include "engine/platform/settings_store.h"
 #include "ui/shell/services/client_state.h"
@@ -74,6 +75,16 @@ void SetUnreadableSaveAside(const std::string& text) {
     SettingsStore::Save();
 }
 
+/// None when the text is not a progress that the game wrote.
+std::optional<PlayerProgress> ReadStored(const std::string& text) {
+    // The game never writes a member twice, and the parser would quietly keep the last of the two.
+    if (const std::optional<std::string> name = RepeatedMembers::First(text)) {
+        Log::Warning("The stored progress gives the member \"" + *name + "\" twice.");
+        return std::nullopt;
+    }
+    return PlayerProgress::TryParse(text, Content());
+}
+
 PlayerProgress LoadProgress() {
     if (LaunchOptions::Has("testProgress"))
         return TestProgress::Make(Content());
@@ -84,7 +95,7 @@ PlayerProgress LoadProgress() {
     const std::optional<std::string> text = SettingsStore::FindString(ProgressKey());
     if (!text)
         SetUnreadableSaveAside(SettingsStore::FindJson(ProgressKey()).value_or(""));
-    else if (std::optional<PlayerProgress> stored = PlayerProgress::TryParse(*text, Content()))
+    else if (std::optional<PlayerProgress> stored = ReadStored(*text))
         return std::move(*stored);
     else
         SetUnreadableSaveAside(*text);

@@ -80,6 +80,7 @@ TEST(GameData, AnUnreadableSaveIsKeptBeforeANewGameOverwritesIt) {
         {R"({"Gold":50000})", R"({"Gold":50000})"},
         {"7", "7"},
         {"null", "null"},
+        {R"("{\"Gold\":5,\"Gold\":50000}")", R"({"Gold":5,"Gold":50000})"},
     };
     for (const auto& c : cases) {
         const TestDevice device("-testSave");
