@@ -137,6 +137,10 @@ void WriteAndSync(const Descriptor& file, std::string_view text, const fs::path&
     Check(fsync(file) == 0, path);
 }
 
+[[noreturn]] void RefuseAsTooLarge(const fs::path& path) {
+    throw std::runtime_error(path.string() + " is larger than " + std::to_string(MaxStoreSize >> 20) + " MB");
+}
+
 std::string ReadAtMost(const Descriptor& file, std::size_t expected, const fs::path& path) {
     std::string text;
     text.reserve(std::min(expected, MaxStoreSize));
@@ -149,7 +153,7 @@ std::string ReadAtMost(const Descriptor& file, std::size_t expected, const fs::p
         if (count == 0)
             return text;
         if (text.size() + static_cast<std::size_t>(count) > MaxStoreSize)
-            throw std::runtime_error(path.string() + " is larger than 256 MB");
+            RefuseAsTooLarge(path);
         text.append(block.data(), static_cast<std::size_t>(count));
     }
 }
@@ -158,6 +162,7 @@ std::string ReadAtMost(const Descriptor& file, std::size_t expected, const fs::p
 
 bool HoldSettings() {
     const fs::path folder = SettingsFile().parent_path();
+    // Held once by a process, whose second lock on the folder would be refused as another copy's is.
     if (held && held->Path == folder)
         return true;
     held.reset();
@@ -188,7 +193,7 @@ std::optional<std::string> ReadSettings() {
     if (!S_ISREG(status.st_mode))
         throw std::runtime_error(file.string() + " is not a regular file");
     if (static_cast<std::uintmax_t>(status.st_size) > MaxStoreSize)
-        throw std::runtime_error(file.string() + " is larger than 256 MB");
+        RefuseAsTooLarge(file);
     return ReadAtMost(descriptor, static_cast<std::size_t>(status.st_size), file);
 }
 
