@@ -133,10 +133,10 @@ void GameApp::StartBattle(int mission, const Lineup& team) {
     const auto finish = [this, &campaign, mission, tellEnding, squad = IdsOf(team)](bool won) {
         const bool wasCleared = GameData::Progress().IsCleared(campaign, mission);
         const std::optional<Rewards> rewards = GameData::CompleteMission(mission, won, squad, Moves());
-        if (!rewards)
-            return BattleResult(UiText::MissionNote(won));
-        *tellEnding = won && !wasCleared && !campaign.Get(mission).After.empty();
-        return BattleResult::Campaign(*rewards, won, campaign.Featured(mission), PlayerProgress::XpPerBattle);
+        // The ending is told of a clear that counted; the experience came with the start, and stands either way.
+        *tellEnding = rewards && won && !wasCleared && !campaign.Get(mission).After.empty();
+        return BattleResult::Campaign(rewards.value_or(Rewards{}), won, campaign.Featured(mission),
+                                      PlayerProgress::XpPerBattle);
     };
     const auto exit = [this, mission, tellEnding] {
         if (*tellEnding)

@@ -148,6 +148,28 @@ TEST(BattleFlows, OnlyAnArenaWinThatTheRulesCountMovesTheLadder) {
     }
 }
 
+/// The experience for a battle comes with its start, so the card shows it even when the rules refuse the win, as they
+/// do for a mission no longer under way. Only a first clear that counted goes on to the mission's ending.
+TEST(BattleFlows, ACampaignCardShowsTheExperienceOfAWinThatTheRulesRefuse) {
+    for (const bool refused : {false, true}) {
+        SCOPED_TRACE(refused ? "refused" : "counted");
+        TestClient client("-testProgress -noTutorial -startScreen battle",
+                          {.BeforeStart = [] { ScaleThePlayersTeam(true); }});
+        client.WaitFor(".battle-hud");
+        if (refused)
+            GameData::Progress().MissionUnderway = 0;
+        client.Tap("#tut-auto");
+        client.WaitFor(".result-win", 60);
+        client.Settle();
+        const std::string card = client.Text(client.Find(".result-card"));
+        EXPECT_THAT(card, testing::HasSubstr(UiText::MissionNote(true)));
+        EXPECT_THAT(card, testing::HasSubstr(fmt::format("+{}\n{}", PlayerProgress::XpPerBattle, UiText::PrizeXp)));
+        EXPECT_EQ(card.find(UiText::PrizeGold) != std::string::npos, !refused) << card;
+        client.Tap("CONTINUE");
+        client.WaitFor(refused ? ".campaign-screen" : ".story-card");
+    }
+}
+
 /// The models that a courier held back arrive.
 void LetTheModelsCome(bool& held) {
     held = false;
