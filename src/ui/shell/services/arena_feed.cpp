@@ -88,9 +88,17 @@ void Ranks(std::function<void(const std::optional<Rankings>&)> done) {
 }
 
 void FinishedLocally(const std::optional<ArenaFight>& fight, bool won) {
-    if (local && fight)
-        local->Finish(*fight, won);
+    if (!local || !fight)
+        return;
+    local->Finish(*fight, won);
+    HeardFinish().Emit(won);
 }
+
+Signal<bool>& HeardFinish() {
+    static Signal<bool> heard;
+    return heard;
+}
+
 
 const std::optional<State>& Last() {
     return last;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "battle/modes/mode_state.h"
+#include "engine/core/signal.h"
 
 #include <cstdint>
 #include <functional>
@@ -108,6 +109,8 @@ void Fight(int pick, StateCallback done);
 void Ranks(std::function<void(const std::optional<Rankings>&)> done);
 /// Moves the player up the offline ladder after a win. Online the server does that.
 void FinishedLocally(const std::optional<ArenaFight>& fight, bool won);
+/// Raised with each end of a fight that the offline ladder hears of, and whether the player won it.
+Signal<bool>& HeardFinish();
 
 const std::optional<State>& Last();
 

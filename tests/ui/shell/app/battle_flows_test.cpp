@@ -4,6 +4,7 @@
 #include "battle/modes/blitz.h"
 #include "battle/progress/actions.h"
 #include "support/battle/bout.h"
+#include "support/client/battle_taps.h"
 #include "support/client/frames.h"
 #include "support/client/test_client.h"
 #include "support/client/test_server.h"
@@ -167,6 +168,23 @@ TEST(BattleFlows, ACampaignCardShowsTheExperienceOfAWinThatTheRulesRefuse) {
         EXPECT_EQ(card.find(UiText::PrizeGold) != std::string::npos, !refused) << card;
         client.Tap("CONTINUE");
         client.WaitFor(refused ? ".campaign-screen" : ".story-card");
+    }
+}
+
+/// Offline, the ladder hears of a retreat only when the rules take it as a loss: a fight that is no longer under way,
+/// as one finished elsewhere, has nothing to tell.
+TEST(BattleFlows, AnArenaRetreatReachesTheLadderOnlyWhenTheRulesTakeIt) {
+    for (const bool refused : {false, true}) {
+        SCOPED_TRACE(refused ? "refused" : "taken");
+        TestClient client("-testProgress -noTutorial -startScreen arenaBattle");
+        client.WaitFor(".battle-hud");
+        std::vector<bool> heard;
+        const Subscription listening = ArenaFeed::HeardFinish().Connect([&heard](bool won) { heard.push_back(won); });
+        if (refused)
+            GameData::Progress().ArenaFight.reset();
+        Retreat(client);
+        client.WaitFor(".arena-screen");
+        EXPECT_EQ(heard, refused ? std::vector<bool>{} : std::vector<bool>{false});
     }
 }
 
