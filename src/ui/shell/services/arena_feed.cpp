@@ -99,9 +99,17 @@ Signal<bool>& HeardFinish() {
     return heard;
 }
 
-
 const std::optional<State>& Last() {
     return last;
+}
+
+std::vector<CharacterDefinition> Enemies(const Card& card) {
+    std::vector<CharacterDefinition> enemies;
+    for (const Member& member : card.Squad) {
+        const CharacterDefinition* fighter = GameData::Roster().Find(member.Id);
+        enemies.push_back(fighter ? *fighter : CharacterDefinition{});
+    }
+    return enemies;
 }
 
 } // namespace Quenvarrith::ArenaFeed

@@ -1,6 +1,7 @@
 // The arena ladder as the player sees it: the server's when online, else one of our own against the computer.
 #pragma once
 
+#include "battle/content/character_definition.h"
 #include "battle/modes/mode_state.h"
 #include "engine/core/signal.h"
 
@@ -113,5 +114,9 @@ void FinishedLocally(const std::optional<ArenaFight>& fight, bool won);
 Signal<bool>& HeardFinish();
 
 const std::optional<State>& Last();
+
+/// The card's squad from the roster, in its order. A newer server may name a fighter that this roster lacks, who is an
+/// empty entry in its place.
+std::vector<CharacterDefinition> Enemies(const Card& card);
 
 } // namespace Quenvarrith::ArenaFeed

@@ -188,6 +188,31 @@ TEST(BattleFlows, AnArenaRetreatReachesTheLadderOnlyWhenTheRulesTakeIt) {
     }
 }
 
+/// A server's card may name a fighter that this roster lacks, and a player a name longer than the picker has room for.
+TEST(BattleFlows, TheArenaPickerShowsACardAsTheServerGivesIt) {
+    const std::string longest(40, 'W');
+    const struct {
+        std::string Name;
+        std::string Shown;
+    } cases[] = {
+        {"Wren of the Thousand Lanterns of Kestrel", "Wren of the Thousand Lanterns of Kestrel"},
+        {longest + " and more", longest + "…"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TestClient client("-testProgress -noTutorial -startScreen arena");
+        client.WaitFor(".arena-screen");
+        ArenaFeed::Card card = ArenaFeed::Last()->Opponents.front();
+        card.Name = c.Name;
+        card.Squad.insert(card.Squad.begin() + 1, {.Id = "from-a-newer-roster", .Level = 60, .Power = 9000});
+        client.App().ShowArenaTeamSelect(0, card);
+        const std::string label = client.Text(client.WaitFor(".squad-label"));
+        EXPECT_TRUE(label.starts_with(c.Shown + "   /") || label == c.Shown) << label;
+        client.Tap(UiText::Ready);
+        client.WaitFor(".battle-hud");
+    }
+}
+
 /// The models that a courier held back arrive.
 void LetTheModelsCome(bool& held) {
     held = false;
