@@ -10,6 +10,8 @@
 #include <cstring>
 
 #include <GLES3/gl3.h>
+// After gl3.h, which this builds on.
+#include <GLES2/gl2ext.h>
 
 namespace Quenvarrith {
 
@@ -137,6 +139,28 @@ bool IsSoftware() {
         return false;
     }();
     return software;
+}
+
+bool HasExtension(std::string_view name) {
+    GLint count = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+    for (GLint index = 0; index < count; ++index)
+        if (const auto* offered = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, index));
+            offered && name == offered)
+            return true;
+    return false;
+}
+
+float MaxAnisotropy() {
+    // A browser offers it as EXT_texture_filter_anisotropic, which its GL layer also lists with the prefix.
+    static const float most = [] {
+        if (!HasExtension("GL_EXT_texture_filter_anisotropic"))
+            return 1.0f;
+        GLfloat allowed = 1;
+        glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &allowed);
+        return std::max(1.0f, allowed);
+    }();
+    return most;
 }
 
 Rect WindowArea(int width, int height) {

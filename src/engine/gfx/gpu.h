@@ -3,6 +3,8 @@
 
 #include "engine/gfx/image.h"
 
+#include <string_view>
+
 namespace Quenvarrith {
 
 /// Owns one GL object, which is made when it is first asked for.
@@ -34,6 +36,10 @@ int LiveObjects();
 int LiveObjects(GpuObject::Kind kind);
 /// True when the driver draws on the processor. Needs a GL context.
 bool IsSoftware();
+/// Whether the driver offers a GL extension, named as OpenGL ES names it. Needs a GL context.
+bool HasExtension(std::string_view name);
+/// The most samples that anisotropic filtering may take on this device; 1 where it has none. Needs a GL context.
+float MaxAnisotropy();
 
 /// Directs drawing to the window, whose size is given in pixels: to a lasting picture of it, which `PresentWindow`
 /// shows. While the frame loop draws, only its damaged area can be drawn to; it covers the window at other times.

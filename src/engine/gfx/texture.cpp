@@ -1,8 +1,13 @@
 #include "engine/gfx/texture.h"
 
+#include <algorithm>
+#include <map>
+#include <tuple>
 #include <utility>
 
 #include <GLES3/gl3.h>
+// After gl3.h, which this builds on.
+#include <GLES2/gl2ext.h>
 #include <stb_image.h>
 
 #include "engine/core/jobs.h"
@@ -13,11 +18,20 @@ namespace Quenvarrith {
 
 namespace {
 
+bool Recedes(TextureOptions options) {
+    return options.Repeat || options.Anisotropy > 1;
+}
+
 GLint MinifyingFilter(TextureOptions options) {
     if (!options.Mipmaps)
         return GL_LINEAR;
-    // Tiled ground recedes, and would show the seams between levels. Elsewhere one level is crisper and cheaper.
-    return options.Repeat ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
+    // Receding ground would show the seams between levels. Elsewhere one level is crisper and cheaper.
+    return Recedes(options) ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
+}
+
+void FilterAnisotropically(float samples) {
+    if (samples > 1 && Gpu::MaxAnisotropy() > 1)
+        glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, std::min(samples, Gpu::MaxAnisotropy()));
 }
 
 Color SampledAverage(const Image& image) {
@@ -63,8 +77,10 @@ std::vector<Image> WithSmallerLevels(Image image, bool mipmaps) {
 Texture::Texture(int width, int height, TextureOptions options) : width(width), height(height), options(options) {}
 
 TexturePtr Texture::Load(std::string_view path, TextureOptions options) {
-    static Resources::Cache<Texture> caches[2][2];
-    return caches[options.Mipmaps][options.Repeat].Get(path, [&](std::string_view) { return Open(path, options); });
+    // A map's entries stay where they are made, as a cache's subscriptions need.
+    static std::map<std::tuple<bool, bool, float>, Resources::Cache<Texture>> caches;
+    return caches[{options.Mipmaps, options.Repeat, options.Anisotropy}].Get(
+        path, [&](std::string_view) { return Open(path, options); });
 }
 
 TexturePtr Texture::Open(std::string_view path, TextureOptions options) {
@@ -207,6 +223,7 @@ void Texture::Upload() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
         glTexParameteri(GL_TEXTURE_2D, axis, options.Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    FilterAnisotropically(options.Anisotropy);
 }
 
 } // namespace Quenvarrith

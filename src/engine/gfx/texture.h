@@ -20,6 +20,9 @@ using TexturePtr = std::shared_ptr<Texture>;
 struct TextureOptions {
     bool Mipmaps = true;
     bool Repeat = false;
+    /// For a surface seen at a glancing angle: up to this many samples along it, as far as the device allows. 1 takes
+    /// one, and so does a device without the extension.
+    float Anisotropy = 1;
 };
 
 /// Shaders read premultiplied alpha, with (0, 0) at the top left unless `IsBottomUp`.
@@ -36,6 +39,7 @@ public:
     int Width() const { return width; }
     int Height() const { return height; }
     Vec2 Size() const { return {static_cast<float>(width), static_cast<float>(height)}; }
+    const TextureOptions& Options() const { return options; }
     /// The path given to `Load`; empty for a texture made in code.
     const std::string& Path() const { return path; }
     /// True for what a render target drew, whose first row is the bottom one.

@@ -5,8 +5,13 @@
 #include <algorithm>
 #include <filesystem>
 
+#include <GLES3/gl3.h>
+// After gl3.h, which this builds on.
+#include <GLES2/gl2ext.h>
+
 #include "engine/core/resources.h"
 #include "engine/gfx/canvas.h"
+#include "engine/gfx/gpu.h"
 #include "support/common/test_files.h"
 #include "support/engine/held_courier.h"
 #include "support/engine/test_window.h"
@@ -97,6 +102,35 @@ TEST_F(QuarteredPicture, LooksTheSameFromEachLevelOfItsMipmap) {
             EXPECT_NEAR(seen.B, expected.B * expected.A, 0.03f) << side << " quarter " << quarter;
         }
     }
+}
+
+GLfloat Parameter(const TexturePtr& texture, GLenum name) {
+    texture->Bind();
+    GLfloat value = 0;
+    glGetTexParameterfv(GL_TEXTURE_2D, name, &value);
+    return value;
+}
+
+/// As many samples as asked for, up to what the device allows; none beyond one where it has no such filtering.
+TEST_F(QuarteredPicture, FiltersAnisotropicallyAsFarAsTheDeviceAllows) {
+    Testing::OpenTestWindow(Window, Window);
+    const TexturePtr plain = Texture::Load("quarters");
+    const TexturePtr glancing = Texture::Load("quarters", {.Anisotropy = 4});
+    const TexturePtr beyond = Texture::Load("quarters", {.Anisotropy = 1000});
+    EXPECT_NE(plain, glancing) << "One cached picture for each way of filtering it.";
+    EXPECT_EQ(Drawn(beyond, 32).Pixel(24, 8), QuarterColor(1));
+    if (!Gpu::HasExtension("GL_EXT_texture_filter_anisotropic")) {
+        EXPECT_EQ(Gpu::MaxAnisotropy(), 1);
+        EXPECT_EQ(glGetError(), GL_NO_ERROR) << "Asked for without the extension.";
+        GTEST_SKIP() << "This device has no anisotropic filtering.";
+    }
+    EXPECT_GT(Gpu::MaxAnisotropy(), 1);
+    EXPECT_EQ(Parameter(plain, GL_TEXTURE_MAX_ANISOTROPY_EXT), 1);
+    EXPECT_EQ(Parameter(glancing, GL_TEXTURE_MAX_ANISOTROPY_EXT), std::min(4.0f, Gpu::MaxAnisotropy()));
+    EXPECT_EQ(Parameter(beyond, GL_TEXTURE_MAX_ANISOTROPY_EXT), Gpu::MaxAnisotropy());
+    // A surface seen edge on blends its levels, which would otherwise show seams across it.
+    EXPECT_EQ(Parameter(glancing, GL_TEXTURE_MIN_FILTER), GL_LINEAR_MIPMAP_LINEAR);
+    EXPECT_EQ(glGetError(), GL_NO_ERROR);
 }
 
 TEST_F(QuarteredPicture, ADamagedFileDrawsNothing) {

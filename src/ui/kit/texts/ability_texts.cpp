@@ -148,13 +148,15 @@ private:
     }
 
     int Count() const { return Truncate(effect.Amount); }
-    std::string Target() const { return Who(effect.Target, triggered ? "them" : "the target", team); }
-    std::string Receiver() const { return Who(effect.Target, triggered ? "them" : "an ally", team); }
+    /// Whoever set a trigger off is the one whom its effect chooses; any other target is named.
+    bool ReachesThem() const { return triggered && effect.Target == EffectTarget::Chosen; }
+    std::string Target() const { return ReachesThem() ? "them" : Who(effect.Target, "the target", team); }
+    std::string Receiver() const { return ReachesThem() ? "them" : Ally(); }
     std::string Ally() const { return Who(effect.Target, "an ally", team); }
 
     const AbilityEffect& effect;
     Faction team;
-    bool triggered; ///< By something that a fighter did, whom the sentence can call "them".
+    bool triggered; ///< By something that a fighter did.
 };
 
 /// An ability's sentences by the moment of their effects. Only a passive has any but the first.

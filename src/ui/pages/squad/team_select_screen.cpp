@@ -2,6 +2,7 @@
 
 #include "battle/combat/squad_bonuses.h"
 #include "battle/growth/progression.h"
+#include "engine/core/utf8.h"
 #include "engine/platform/settings_store.h"
 #include "ui/kit/texts/ui_text.h"
 #include "ui/kit/ui.h"
@@ -18,6 +19,8 @@ namespace Quenvarrith::TeamSelectScreen {
 namespace {
 
 constexpr const char* Separator = "   /   ";
+/// Room for the longest of our own labels. An arena's holds a player's name from the server, which may be any length.
+constexpr int LongestLabel = 40;
 
 std::optional<std::string> SquadRule(const Challenge& fight) {
     if (fight.Barred)
@@ -32,7 +35,7 @@ std::optional<std::string> SquadRule(const Challenge& fight) {
 }
 
 std::string RuleLine(const Challenge& fight) {
-    std::string line = fight.Label;
+    std::string line = Utf8::Shortened(fight.Label, LongestLabel);
     if (const std::optional<std::string> rule = SquadRule(fight))
         line += Separator + *rule;
     if (const Faction enemyTeam = TeamCircle::TeamOf(fight.Enemies); enemyTeam != Faction::None)

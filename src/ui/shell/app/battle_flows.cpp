@@ -103,7 +103,8 @@ ElementRef GameApp::FilesWaiting(const std::vector<std::string>& files, Action g
     return waiting;
 }
 
-void GameApp::OpenCommittedBattle(BattleSetup setup, std::function<BattleResult(bool)> complete, Action next) {
+void GameApp::OpenCommittedBattle(BattleSetup setup, std::function<BattleResult(bool)> complete, Action next,
+                                  Action retreat) {
     const auto finished = std::make_shared<bool>(false);
     setup.OnFinished = [finished, complete](bool won) {
         *finished = true;
@@ -111,9 +112,11 @@ void GameApp::OpenCommittedBattle(BattleSetup setup, std::function<BattleResult(
     };
     // A battle that the rules cannot take on is lost, as a retreat would lose it.
     setup.OnBroken = [onFinished = setup.OnFinished] { return onFinished(false); };
-    setup.OnExit = [finished, complete, next] {
+    if (!retreat)
+        retreat = [complete] { complete(false); };
+    setup.OnExit = [finished, retreat, next] {
         if (!std::exchange(*finished, true))
-            complete(false);
+            retreat();
         next();
     };
     OpenBattle(std::move(setup));
@@ -133,10 +136,10 @@ void GameApp::StartBattle(int mission, const Lineup& team) {
     const auto finish = [this, &campaign, mission, tellEnding, squad = IdsOf(team)](bool won) {
         const bool wasCleared = GameData::Progress().IsCleared(campaign, mission);
         const std::optional<Rewards> rewards = GameData::CompleteMission(mission, won, squad, Moves());
-        if (!rewards)
-            return BattleResult(UiText::MissionNote(won));
-        *tellEnding = won && !wasCleared && !campaign.Get(mission).After.empty();
-        return BattleResult::Campaign(*rewards, won, campaign.Featured(mission), PlayerProgress::XpPerBattle);
+        // The ending is told of a clear that counted; the experience came with the start, and stands either way.
+        *tellEnding = rewards && won && !wasCleared && !campaign.Get(mission).After.empty();
+        return BattleResult::Campaign(rewards.value_or(Rewards{}), won, campaign.Featured(mission),
+                                      PlayerProgress::XpPerBattle);
     };
     const auto exit = [this, mission, tellEnding] {
         if (*tellEnding)
@@ -195,13 +198,20 @@ void GameApp::StartArenaBattle(const Lineup& team) {
     if (enemies.empty() || team.empty())
         return ShowArena();
 
-    const auto complete = [this, fight, squad = IdsOf(team), rankBefore = GameData::Progress().ArenaRank](bool won) {
+    const FighterIds squad = IdsOf(team);
+    const auto complete = [this, fight, squad, rankBefore = GameData::Progress().ArenaRank](bool won) {
         // The feed hears of every finish, but of a win only when the server's rules will count it too.
         const bool counted = GameData::CompleteArena(won, squad, Moves());
         ArenaFeed::FinishedLocally(fight, won && counted);
         return BattleResult(UiText::ArenaNote(won && counted, fight->Rank, rankBefore));
     };
-    OpenCommittedBattle({Grown(team), std::move(enemies), ArenaPlace(fight->Rank)}, complete, [this] { ShowArena(); });
+    // A retreat that the rules refuse, as from a fight already over, has nothing to tell.
+    const auto retreat = [this, fight, squad] {
+        if (GameData::CompleteArena(false, squad, Moves()))
+            ArenaFeed::FinishedLocally(fight, false);
+    };
+    OpenCommittedBattle(
+        {Grown(team), std::move(enemies), ArenaPlace(fight->Rank)}, complete, [this] { ShowArena(); }, retreat);
 }
 
 void GameApp::StartChallengeBattle(const DailyChallenge& challenge, int tier, const Lineup& team) {

@@ -175,8 +175,10 @@ private:
     void StartWhenHere(const BattleSetup& preview, Action start, Action back);
     /// Waits for the files, with a way back that says what leaving costs; `go` runs once they are all here.
     ElementRef FilesWaiting(const std::vector<std::string>& files, Action go, Action back, const char* leaving);
-    /// For the modes in which leaving is a loss: `complete` runs exactly once, however the battle ends.
-    void OpenCommittedBattle(BattleSetup setup, std::function<BattleResult(bool won)> complete, Action next);
+    /// For the modes in which leaving is a loss: `complete`, or on leaving early `retreat` where given, runs exactly
+    /// once, however the battle ends.
+    void OpenCommittedBattle(BattleSetup setup, std::function<BattleResult(bool won)> complete, Action next,
+                             Action retreat = {});
     std::vector<int> Moves() const;
 
     std::unique_ptr<Panel> panel;

@@ -24,12 +24,9 @@ std::optional<Faction> UnlessNone(Faction team) {
     return team == Faction::None ? std::nullopt : std::optional(team);
 }
 
-/// A newer server may name fighters that this roster lacks.
-std::vector<CharacterDefinition> KnownFighters(const ArenaFeed::Card& card) {
-    std::vector<CharacterDefinition> fighters;
-    for (const ArenaFeed::Member& member : card.Squad)
-        if (const CharacterDefinition* fighter = GameData::Roster().Find(member.Id))
-            fighters.push_back(*fighter);
+/// Those whom the battle shows, since it leaves out whom the roster lacks.
+std::vector<CharacterDefinition> Known(std::vector<CharacterDefinition> fighters) {
+    std::erase_if(fighters, [](const CharacterDefinition& fighter) { return fighter.Id.empty(); });
     return fighters;
 }
 
@@ -112,17 +109,17 @@ void GameApp::ShowArenaTeamSelect(int pick, const ArenaFeed::Card& card) {
             }));
         };
         // The fight spends an attack, so it is asked for only once everything the battle shows is here.
-        BattleSetup preview{.EnemyTeam = KnownFighters(card), .Place = ArenaPlace(card.Rank)};
+        BattleSetup preview{.EnemyTeam = Known(ArenaFeed::Enemies(card)), .Place = ArenaPlace(card.Rank)};
         for (const CharacterDefinition* fighter : team)
             preview.PlayerTeam.push_back(*fighter);
         StartWhenHere(preview, fight, [this] { ShowArena(); });
     };
     PickSquad({
-        .Label = UiText::ArenaPlayerName(card.Name),
+        .Label = card.Name,
         .EnemyPower = card.Power,
         .Place = ArenaPlace(card.Rank),
         .TeamKey = LastSquads::Arena,
-        .Enemies = KnownFighters(card),
+        .Enemies = ArenaFeed::Enemies(card),
         .EnemiesNotUpgraded = true,
         .Back = [this] { ShowArena(); },
         .Start = askForFight,

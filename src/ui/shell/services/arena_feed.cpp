@@ -88,12 +88,28 @@ void Ranks(std::function<void(const std::optional<Rankings>&)> done) {
 }
 
 void FinishedLocally(const std::optional<ArenaFight>& fight, bool won) {
-    if (local && fight)
-        local->Finish(*fight, won);
+    if (!local || !fight)
+        return;
+    local->Finish(*fight, won);
+    HeardFinish().Emit(won);
+}
+
+Signal<bool>& HeardFinish() {
+    static Signal<bool> heard;
+    return heard;
 }
 
 const std::optional<State>& Last() {
     return last;
+}
+
+std::vector<CharacterDefinition> Enemies(const Card& card) {
+    std::vector<CharacterDefinition> enemies;
+    for (const Member& member : card.Squad) {
+        const CharacterDefinition* fighter = GameData::Roster().Find(member.Id);
+        enemies.push_back(fighter ? *fighter : CharacterDefinition{});
+    }
+    return enemies;
 }
 
 } // namespace Quenvarrith::ArenaFeed

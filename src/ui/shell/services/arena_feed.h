@@ -1,7 +1,9 @@
 // The arena ladder as the player sees it: the server's when online, else one of our own against the computer.
 #pragma once
 
+#include "battle/content/character_definition.h"
 #include "battle/modes/mode_state.h"
+#include "engine/core/signal.h"
 
 #include <cstdint>
 #include <functional>
@@ -108,7 +110,13 @@ void Fight(int pick, StateCallback done);
 void Ranks(std::function<void(const std::optional<Rankings>&)> done);
 /// Moves the player up the offline ladder after a win. Online the server does that.
 void FinishedLocally(const std::optional<ArenaFight>& fight, bool won);
+/// Raised with each end of a fight that the offline ladder hears of, and whether the player won it.
+Signal<bool>& HeardFinish();
 
 const std::optional<State>& Last();
+
+/// The card's squad from the roster, in its order. A newer server may name a fighter that this roster lacks, who is an
+/// empty entry in its place.
+std::vector<CharacterDefinition> Enemies(const Card& card);
 
 } // namespace Quenvarrith::ArenaFeed

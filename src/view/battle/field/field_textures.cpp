@@ -7,8 +7,11 @@
 namespace Quenvarrith::FieldTextures {
 namespace {
 
+// Every one is drawn once across its quad, so none repeats: a repeating edge would bleed in the far side's pixels.
 constexpr TextureOptions Sharp{.Mipmaps = false};
 constexpr TextureOptions Receding{.Mipmaps = true};
+/// The guide's ground, seen nearly edge on towards the back.
+constexpr TextureOptions Ground{.Mipmaps = true, .Anisotropy = 8};
 
 /// `alpha` takes the distance from the centre, which is 1 at the edge, and the angle around it in degrees.
 TexturePtr Round(int size, TextureOptions options, Color color, float (*alpha)(float radius, float degrees)) {
@@ -80,7 +83,7 @@ TexturePtr GuideGrid() {
         const float grey = (onBrightLine ? 245.0f : onLine ? 200.0f : 120.0f) / 255;
         return Color{grey, grey, grey};
     };
-    return PaintTexture(80 * Square, 80 * Square, pixel, {.Mipmaps = true, .Repeat = true});
+    return PaintTexture(80 * Square, 80 * Square, pixel, Ground);
 }
 
 } // namespace Quenvarrith::FieldTextures

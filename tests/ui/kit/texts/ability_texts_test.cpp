@@ -5,6 +5,8 @@
 #include "support/battle/shipped_content.h"
 #include "support/client/expected_texts.h"
 
+#include <fmt/core.h>
+
 namespace Quenvarrith::UiText {
 namespace {
 
@@ -90,6 +92,40 @@ TEST(AbilityTexts, PassivesGroupTheirEffectsByMoment) {
          "At the start of battle: Give self 2 Grit. The first time below half health: Deal 100% damage, +10% for each "
          "Grit spent. Spends all Grit."},
     });
+}
+
+/// "Them" is whoever set the trigger off, whom only an effect on the chosen target reaches.
+TEST(AbilityTexts, ATriggeredEffectCallsOnlyItsChosenTargetThem) {
+    const struct {
+        EffectTarget Target;
+        const char* Taken;    ///< Whom a buff is stolen from.
+        const char* Receiver; ///< Who gets the energy.
+    } cases[] = {
+        {Target::Chosen, "them", "them"},
+        {Target::Self, "self", "self"},
+        {Target::AllEnemies, "all enemies", "all enemies"},
+        {Target::AllAllies, "all allies", "all allies"},
+        {Target::TeamAllies, "Anvil Company allies", "Anvil Company allies"},
+        {Target::Team, "self and Anvil Company allies", "self and Anvil Company allies"},
+        {Target::MostHurtAlly, "the most hurt ally", "the most hurt ally"},
+        {static_cast<Target>(7), "the target", "an ally"},
+    };
+    const auto triggered = [](Kind kind, Target target, EffectWhen when) {
+        return Passive({{.Kind = kind, .Target = target, .Amount = 1, .When = when}});
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.Target));
+        ExpectTexts({
+            {triggered(Kind::StealBuffs, c.Target, EffectWhen::Counterattack),
+             fmt::format("Each time they or an Anvil Company ally counterattacks: Steal every buff from {}.", c.Taken)},
+            {triggered(Kind::GainEnergy, c.Target, EffectWhen::Challenged),
+             fmt::format("Each time they or an Anvil Company ally is Challenged: Give {} +1 ability energy.",
+                         c.Receiver)},
+        });
+    }
+    EXPECT_EQ(triggered(Kind::StealBuffs, Target::Chosen, EffectWhen::BelowHalf),
+              "The first time below half health: Steal every buff from the target.")
+        << "Nobody set off what the battle's moment brings.";
 }
 
 TEST(AbilityTexts, TheGlossaryExplainsEachTermOfBothFormsOnce) {

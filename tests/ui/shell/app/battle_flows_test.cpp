@@ -4,6 +4,7 @@
 #include "battle/modes/blitz.h"
 #include "battle/progress/actions.h"
 #include "support/battle/bout.h"
+#include "support/client/battle_taps.h"
 #include "support/client/frames.h"
 #include "support/client/test_client.h"
 #include "support/client/test_server.h"
@@ -145,6 +146,70 @@ TEST(BattleFlows, OnlyAnArenaWinThatTheRulesCountMovesTheLadder) {
         client.Tap("CONTINUE");
         client.WaitFor(".arena-screen");
         EXPECT_EQ(GameData::Progress().ArenaRank, c.Counted ? theirRank : rankBefore);
+    }
+}
+
+/// The experience for a battle comes with its start, so the card shows it even when the rules refuse the win, as they
+/// do for a mission no longer under way. Only a first clear that counted goes on to the mission's ending.
+TEST(BattleFlows, ACampaignCardShowsTheExperienceOfAWinThatTheRulesRefuse) {
+    for (const bool refused : {false, true}) {
+        SCOPED_TRACE(refused ? "refused" : "counted");
+        TestClient client("-testProgress -noTutorial -startScreen battle",
+                          {.BeforeStart = [] { ScaleThePlayersTeam(true); }});
+        client.WaitFor(".battle-hud");
+        if (refused)
+            GameData::Progress().MissionUnderway = 0;
+        client.Tap("#tut-auto");
+        client.WaitFor(".result-win", 60);
+        client.Settle();
+        const std::string card = client.Text(client.Find(".result-card"));
+        EXPECT_THAT(card, testing::HasSubstr(UiText::MissionNote(true)));
+        EXPECT_THAT(card, testing::HasSubstr(fmt::format("+{}\n{}", PlayerProgress::XpPerBattle, UiText::PrizeXp)));
+        EXPECT_EQ(card.find(UiText::PrizeGold) != std::string::npos, !refused) << card;
+        client.Tap("CONTINUE");
+        client.WaitFor(refused ? ".campaign-screen" : ".story-card");
+    }
+}
+
+/// Offline, the ladder hears of a retreat only when the rules take it as a loss: a fight that is no longer under way,
+/// as one finished elsewhere, has nothing to tell.
+TEST(BattleFlows, AnArenaRetreatReachesTheLadderOnlyWhenTheRulesTakeIt) {
+    for (const bool refused : {false, true}) {
+        SCOPED_TRACE(refused ? "refused" : "taken");
+        TestClient client("-testProgress -noTutorial -startScreen arenaBattle");
+        client.WaitFor(".battle-hud");
+        std::vector<bool> heard;
+        const Subscription listening = ArenaFeed::HeardFinish().Connect([&heard](bool won) { heard.push_back(won); });
+        if (refused)
+            GameData::Progress().ArenaFight.reset();
+        Retreat(client);
+        client.WaitFor(".arena-screen");
+        EXPECT_EQ(heard, refused ? std::vector<bool>{} : std::vector<bool>{false});
+    }
+}
+
+/// A server's card may name a fighter that this roster lacks, and a player a name longer than the picker has room for.
+TEST(BattleFlows, TheArenaPickerShowsACardAsTheServerGivesIt) {
+    const std::string longest(40, 'W');
+    const struct {
+        std::string Name;
+        std::string Shown;
+    } cases[] = {
+        {"Wren of the Thousand Lanterns of Kestrel", "Wren of the Thousand Lanterns of Kestrel"},
+        {longest + " and more", longest + "…"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TestClient client("-testProgress -noTutorial -startScreen arena");
+        client.WaitFor(".arena-screen");
+        ArenaFeed::Card card = ArenaFeed::Last()->Opponents.front();
+        card.Name = c.Name;
+        card.Squad.insert(card.Squad.begin() + 1, {.Id = "from-a-newer-roster", .Level = 60, .Power = 9000});
+        client.App().ShowArenaTeamSelect(0, card);
+        const std::string label = client.Text(client.WaitFor(".squad-label"));
+        EXPECT_TRUE(label.starts_with(c.Shown + "   /") || label == c.Shown) << label;
+        client.Tap(UiText::Ready);
+        client.WaitFor(".battle-hud");
     }
 }
 

@@ -53,6 +53,23 @@ TEST(ArenaFeed, OfflineAWinClimbsALadderThatAResetForgets) {
     EXPECT_EQ(Open(false)->Rank, 101);
 }
 
+/// A newer server may name a fighter that this roster lacks; the squad keeps its place, so that each fighter stays
+/// beside its own level and power on the card.
+TEST(ArenaFeed, ACardsEnemiesKeepAnEmptyPlaceForAFighterThatTheRosterLacks) {
+    const TestDevice device;
+    ArenaFeed::Card card = Open(false)->Opponents.front();
+    ASSERT_GE(card.Squad.size(), 2u);
+    card.Squad.insert(card.Squad.begin() + 1, {.Id = "from-a-newer-roster", .Level = 60});
+    std::vector<std::string> expected;
+    for (const ArenaFeed::Member& member : card.Squad)
+        expected.push_back(member.Id == "from-a-newer-roster" ? "" : member.Id);
+
+    std::vector<std::string> ids;
+    for (const CharacterDefinition& enemy : ArenaFeed::Enemies(card))
+        ids.push_back(enemy.Id);
+    EXPECT_EQ(ids, expected);
+}
+
 TEST(ArenaFeed, OfflineLogHoldsOnlyTheAttacksOnThePlayer) {
     const GameContent& content = TestContent();
     ArenaLadder ladder = content.Arena.NewLadder();
