@@ -3,6 +3,7 @@
 #include "engine/core/frame_loop.h"
 #include "engine/core/time.h"
 #include "engine/platform/settings_store.h"
+#include "support/engine/cut_connection.h"
 #include "ui/shell/services/server_link.h"
 
 #include <httplib.h>
@@ -61,9 +62,11 @@ public:
         open = true;
         http = std::make_unique<httplib::Server>();
         http->new_task_queue = [] { return new httplib::ThreadPool(HandlerThreads); };
-        http->set_keep_alive_max_count(1).set_tcp_nodelay(true);
+        http->set_tcp_nodelay(true);
         http->Post("/api/.*", [this](const httplib::Request& in, httplib::Response& out) {
             const ServerAnswer answer = Park({in.path, in.body, {in.headers.begin(), in.headers.end()}}).get();
+            if (answer.Cut)
+                return CutConnection(in);
             out.status = answer.Status;
             out.set_content(answer.Body, "application/json");
         });
@@ -86,6 +89,7 @@ public:
                 request.Promise.set_value({Unavailable});
         }
         requestsHeld = 0;
+        CutConnections(port.Number);
         http->stop();
         thread.join();
         http.reset();
@@ -169,6 +173,10 @@ void TestServer::FailNext(const std::string& path, ServerAnswer answer, double s
 
 void TestServer::IgnoreNext(const std::string& path) {
     faults[path].push_back({{GatewayTimeout}, PastTheClientsPatience});
+}
+
+void TestServer::CutNext(const std::string& path) {
+    faults[path].push_back({ServerAnswer{.Cut = true}});
 }
 
 void TestServer::Heal(const std::string& path) {

@@ -61,8 +61,9 @@ void StoreToken(std::string token) {
     SettingsStore::Save();
 }
 
-Routine PostBody(std::string_view path, const Body& body, Signing signing, Http::Response& response) {
-    return ServerLink::Post(Request(path, ToJson(body), signing), response);
+Routine PostBody(std::string_view path, const Body& body, Signing signing, Http::Response& response,
+                 Effect effect = Effect::Changes) {
+    return ServerLink::Post(Request(path, ToJson(body), signing, effect), response);
 }
 
 Routine PostGuest(Http::Response& response) {
@@ -70,7 +71,7 @@ Routine PostGuest(Http::Response& response) {
 }
 
 Routine PostSync(Http::Response& response) {
-    return PostBody("/api/sync", {}, Signing::Signed, response);
+    return PostBody("/api/sync", {}, Signing::Signed, response, Effect::None);
 }
 
 std::string ConnectError(const Http::Response& response) {

@@ -81,8 +81,8 @@ void Fight(int pick, StateCallback done) {
 
 void Ranks(std::function<void(const std::optional<Rankings>&)> done) {
     if (ServerLink::Online())
-        return ServerLink::Call("/api/arena/ranks", {},
-                                [done](const auto& text) { done(ServerLink::Read<Rankings>(text)); });
+        return ServerLink::Query("/api/arena/ranks", {},
+                                 [done](const auto& text) { done(ServerLink::Read<Rankings>(text)); });
     LocalState(false);
     done(Local().Table());
 }

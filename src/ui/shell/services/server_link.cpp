@@ -97,16 +97,21 @@ void Call(std::string path, const Body& body, std::function<void(const std::opti
     Start(Calling(Request(path, ToJson(body), Signing::Signed), std::move(done)));
 }
 
+void Query(std::string path, const Body& body, std::function<void(const std::optional<std::string>&)> done) {
+    Start(Calling(Request(path, ToJson(body), Signing::Signed, Effect::None), std::move(done)));
+}
+
 RoutineHandle Start(Routine routine) {
     return Runner().Start(std::move(routine));
 }
 
-Http::Request Request(std::string_view path, std::string json, Signing signing) {
+Http::Request Request(std::string_view path, std::string json, Signing signing, Effect effect) {
     Http::Request request{
         .Url = Url().value_or("").append(path),
         .Body = std::move(json),
         .Headers = {{"Content-Type", "application/json"}, {"X-Rules", std::string(RulesStamp::Value)}},
         .TimeoutSeconds = TimeoutSeconds,
+        .Repeatable = effect == Effect::None,
     };
     if (signing == Signing::Signed)
         request.Headers.emplace_back("Authorization", "Bearer " + SettingsStore::GetString(TokenKey));

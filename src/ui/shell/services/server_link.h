@@ -86,8 +86,11 @@ std::string Page(std::string_view name);
 bool Outdated();
 Signal<>& WentOutdated();
 
-/// Posts a signed request at once, without waiting for the queue and without retrying. No text means that it failed.
+/// Posts a signed request at once, without waiting for the queue and without retrying; the server receives it at most
+/// once. No text means that it failed.
 void Call(std::string path, const Body& body, std::function<void(const std::optional<std::string>& text)> done);
+/// Likewise, for a request that changes nothing on the server, and so may reach it twice.
+void Query(std::string path, const Body& body, std::function<void(const std::optional<std::string>& text)> done);
 /// Runs a routine for as long as the process lives.
 RoutineHandle Start(Routine routine);
 

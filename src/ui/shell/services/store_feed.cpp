@@ -120,7 +120,7 @@ void Fetch() {
         fetchWaiting = true;
         return;
     }
-    ServerLink::Call("/api/store", {}, [asked = Asked{}](const std::optional<std::string>& text) {
+    ServerLink::Query("/api/store", {}, [asked = Asked{}](const std::optional<std::string>& text) {
         // The forgetting has let go of the fetch in flight already.
         if (!asked.ByThisAccount())
             return;
