@@ -119,7 +119,7 @@ private:
         parked.remove_if([this](Parked& request) {
             if (!request.Answer) {
                 const Delayed delayed = owner.Handle(request.Request);
-                request.Answer = delayed.Answer;
+                request.Answer = *delayed.Answer;
                 request.Due = Time::Real() + delayed.Seconds;
             }
             if (Time::Real() < request.Due)
@@ -172,7 +172,11 @@ void TestServer::FailNext(const std::string& path, ServerAnswer answer, double s
 }
 
 void TestServer::IgnoreNext(const std::string& path) {
-    faults[path].push_back({{GatewayTimeout}, PastTheClientsPatience});
+    faults[path].push_back({ServerAnswer{GatewayTimeout}, PastTheClientsPatience});
+}
+
+void TestServer::DelayNext(const std::string& path, double seconds) {
+    faults[path].push_back({std::nullopt, seconds});
 }
 
 void TestServer::CutNext(const std::string& path) {
@@ -207,8 +211,10 @@ TestServer::Delayed TestServer::Handle(const ServerRequest& request) {
     std::deque<Delayed>& waiting = faults[request.Path];
     if (waiting.empty())
         return {Answer(request), LatencySeconds};
-    const Delayed fault = std::move(waiting.front());
+    Delayed fault = std::move(waiting.front());
     waiting.pop_front();
+    if (!fault.Answer)
+        fault.Answer = Answer(request);
     return fault;
 }
 

@@ -29,6 +29,8 @@ public:
     void IgnoreNext(const std::string& path);
     /// Likewise, but its connection, which may have served other requests before, is reset once it has been read.
     void CutNext(const std::string& path);
+    /// The next request to the path has its effect and its answer when it arrives, and the answer goes after `seconds`.
+    void DelayNext(const std::string& path, double seconds);
     /// Drops the faults that the path's next requests would still get.
     void Heal(const std::string& path);
     /// While false, connections are refused.
@@ -47,7 +49,7 @@ private:
     class Listener;
 
     struct Delayed {
-        ServerAnswer Answer;
+        std::optional<ServerAnswer> Answer; ///< None: the one that the request would get.
         double Seconds = 0;
     };
 

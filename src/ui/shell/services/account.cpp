@@ -85,8 +85,8 @@ std::string GuestError(const Http::Response& response, const std::string& token)
     return error.empty() ? std::string(NoToken) : error;
 }
 
-void FinishConnecting(const Http::Response& synced, const ConnectCallback& done) {
-    const std::optional<Reply> reply = Read<Reply>(TextOf(synced));
+void FinishConnecting(const Http::Response& synced, std::int64_t sentAfter, const ConnectCallback& done) {
+    std::optional<Reply> reply = Read<Reply>(TextOf(synced));
     if (!reply) {
         const std::string error = ConnectError(synced);
         return done(std::nullopt, error.empty() ? std::string(UnreadableSync) : error);
@@ -99,6 +99,7 @@ void FinishConnecting(const Http::Response& synced, const ConnectCallback& done)
     accountId = reply->Id;
     email = reply->Email;
     emailLogin = reply->EmailLogin;
+    reply->SentAfter = sentAfter;
     done(reply, "");
 }
 
@@ -116,9 +117,10 @@ Routine Connecting(ConnectCallback done) {
         }
         // A stored token that cannot sign a request goes as a refused one does.
         if (CanSign(SettingsStore::GetString(TokenKey))) {
+            const std::int64_t sentAfter = RequestsSent();
             co_await PostSync(response);
             if (response.Status != TokenRefused)
-                co_return FinishConnecting(response, done);
+                co_return FinishConnecting(response, sentAfter, done);
         }
         // For good: one left in the file would be sent again at the next start.
         SettingsStore::Delete(TokenKey);

@@ -20,6 +20,7 @@ constexpr int WrongRulesVersion = 409;
 /// Resolved on first use, from the launch options and the resources.
 std::optional<std::optional<std::string>> url;
 bool outdated = false;
+std::int64_t requestsSent = 0;
 
 RoutineRunner& Runner() {
     static RoutineRunner runner;
@@ -30,6 +31,7 @@ const ClientState::Piece server(ClientState::Scope::Everything, [] {
     Runner().StopAll();
     url.reset();
     outdated = false;
+    requestsSent = 0;
 });
 
 struct Verdict {
@@ -101,6 +103,10 @@ void Query(std::string path, const Body& body, std::function<void(const std::opt
     Start(Calling(Request(path, ToJson(body), Signing::Signed, Effect::None), std::move(done)));
 }
 
+std::int64_t RequestsSent() {
+    return requestsSent;
+}
+
 RoutineHandle Start(Routine routine) {
     return Runner().Start(std::move(routine));
 }
@@ -119,6 +125,7 @@ Http::Request Request(std::string_view path, std::string json, Signing signing, 
 }
 
 Routine Post(Http::Request request, Http::Response& response) {
+    ++requestsSent;
     if (IsSafe(request.Url)) {
         co_await Http::Post(std::move(request), response);
     } else {
