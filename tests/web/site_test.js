@@ -695,6 +695,38 @@ const scenarios = {
     assert.deepEqual(sent.map((request) => JSON.parse(request.body).text), devices.map((device) => device[3]));
   },
 
+  // The page posts a message once, though the server resets the kept connection after reading it. Whether the browser
+  // sends it again on a fresh one is the browser's own choice, which the page cannot see.
+  async ACutMessageIsPostedOnceByThePage({ server, browser }) {
+    const context = await browser.newContext(Desk);
+    await storeSettings(context, { 'account-token': server.token });
+    await context.addInitScript(() => {
+      const post = window.fetch;
+      window.chatPosts = 0;
+      window.fetch = (url, options) => {
+        if (String(url).endsWith('/api/chat/send')) window.chatPosts++;
+        return post(url, options);
+      };
+    });
+    const game = new Game(await context.newPage());
+    await game.open(`${server.address}/?server=same-origin&${Quiet}`);
+    await game.waitFor('Welcome to the web.');
+    for (const step of ['#tut-chat', 'GOT IT', '.chat-field']) await game.tap(step);
+    await game.page.keyboard.type('Only once');
+    server.cutNext('/api/chat/send');
+    await new Promise((resolve) => setTimeout(resolve, 500));
+    await game.tap('SEND');
+    const failed = "Couldn't reach the server. Check your connection and try again.";
+    const mine = async () => !!(await game.find('.chat-mine'));
+    await until(async () => (await game.shows(failed)) || (await mine()), 'answer to the post');
+    await new Promise((resolve) => setTimeout(resolve, 2000));
+    const arrived = server.received.filter((request) => request.path === '/api/chat/send').length;
+    console.log(`The server read the post ${arrived} times, and the page shows ${
+      (await game.shows(failed)) ? 'the failure' : 'the message'}.`);
+    assert.equal(await game.page.evaluate(() => window.chatPosts), 1);
+    assert.equal(await mine(), arrived > 1, 'The page shows the message only if it was answered');
+  },
+
   // On a phone the strip of modes follows a finger, and a tile it brings in opens with a tap.
   async PhoneTouch({ server, browser }) {
     const game = new Game(await (await browser.newContext(Phone)).newPage());
