@@ -88,10 +88,10 @@ std::string Page(std::string_view name);
 bool Outdated();
 Signal<>& WentOutdated();
 
-/// Posts a signed request at once, without waiting for the queue and without retrying; the server receives it at most
-/// once. No text means that it failed.
+/// Posts a signed request at once, without waiting for the queue and without retrying, as one that may change something
+/// on the server. No text means that it failed.
 void Call(std::string path, const Body& body, std::function<void(const std::optional<std::string>& text)> done);
-/// Likewise, for a request that changes nothing on the server, and so may reach it twice.
+/// Likewise, for a request that changes nothing on the server, and so may reach it twice (`Http::Request::Repeatable`).
 void Query(std::string path, const Body& body, std::function<void(const std::optional<std::string>& text)> done);
 /// How many requests have gone out. Taken as a request goes out, it tells an answer to an earlier one, which is older.
 std::int64_t RequestsSent();
