@@ -695,9 +695,10 @@ const scenarios = {
     assert.deepEqual(sent.map((request) => JSON.parse(request.body).text), devices.map((device) => device[3]));
   },
 
-  // The page posts a message once, though the server resets the kept connection after reading it. Whether the browser
-  // sends it again on a fresh one is the browser's own choice, which the page cannot see.
+  // The page posts a message once, though the server resets the kept connection after reading it. A browser may send
+  // it again by itself, which the page cannot see; each of those is cut too, so that the page sees the failure.
   async ACutMessageIsPostedOnceByThePage({ server, browser }) {
+    const MoreThanABrowserTries = 4;
     const context = await browser.newContext(Desk);
     await storeSettings(context, { 'account-token': server.token });
     await context.addInitScript(() => {
@@ -713,18 +714,15 @@ const scenarios = {
     await game.waitFor('Welcome to the web.');
     for (const step of ['#tut-chat', 'GOT IT', '.chat-field']) await game.tap(step);
     await game.page.keyboard.type('Only once');
-    server.cutNext('/api/chat/send');
+    for (let cut = 0; cut < MoreThanABrowserTries; cut++) server.cutNext('/api/chat/send');
     await new Promise((resolve) => setTimeout(resolve, 500));
     await game.tap('SEND');
-    const failed = "Couldn't reach the server. Check your connection and try again.";
-    const mine = async () => !!(await game.find('.chat-mine'));
-    await until(async () => (await game.shows(failed)) || (await mine()), 'answer to the post');
+    await game.waitFor("Couldn't reach the server. Check your connection and try again.");
     await new Promise((resolve) => setTimeout(resolve, 2000));
     const arrived = server.received.filter((request) => request.path === '/api/chat/send').length;
-    console.log(`The server read the post ${arrived} times, and the page shows ${
-      (await game.shows(failed)) ? 'the failure' : 'the message'}.`);
+    console.log(`The server read the post ${arrived} times.`);
     assert.equal(await game.page.evaluate(() => window.chatPosts), 1);
-    assert.equal(await mine(), arrived > 1, 'The page shows the message only if it was answered');
+    assert.ok(!(await game.find('.chat-mine')));
   },
 
   // On a phone the strip of modes follows a finger, and a tile it brings in opens with a tap.
