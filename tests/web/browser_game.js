@@ -22,7 +22,7 @@ function chromiumOnPath() {
 class SiteServer {
   static async start(program, site) {
     const server = new SiteServer();
-    server.process = childProcess.spawn(program, [site], { stdio: ['ignore', 'pipe', 'inherit'] });
+    server.process = childProcess.spawn(program, [site], { stdio: ['pipe', 'pipe', 'inherit'] });
     const lines = readline.createInterface({ input: server.process.stdout });
     const first = new Promise((resolve, reject) => {
       lines.once('line', (line) => resolve(JSON.parse(line)));
@@ -45,6 +45,11 @@ class SiteServer {
     const url = new URL(this.address);
     url.hostname = host;
     return url.origin;
+  }
+
+  /// The next request to the path is read, and then its connection reset without an answer.
+  cutNext(path) {
+    this.process.stdin.write(`cut ${path}\n`);
   }
 
   stop() {

@@ -2,15 +2,18 @@
 // as a static host sends them, and the API's requests are passed to the test server.
 //
 // The first line on standard output gives the address and a signed-in account's token; then each request that the
-// API receives follows as a line of JSON, for the browser test to read.
+// API receives follows as a line of JSON, for the browser test to read. A line "cut <path>" on standard input has the
+// next request to the path read and its connection reset, the browser's as well as the one passing it on.
 #include "battle/support/json.h"
 #include "engine/core/frame_loop.h"
 #include "static_site.h"
 #include "support/client/test_server.h"
+#include "support/engine/cut_connection.h"
 
 #include <chrono>
 #include <cstdio>
 #include <iostream>
+#include <mutex>
 #include <thread>
 
 namespace {
@@ -54,6 +57,8 @@ void PassOn(const std::string& server, const httplib::Request& in, httplib::Resp
         if (name != "Host" && name != "Content-Length" && name != "Content-Type")
             headers.emplace(name, value);
     const httplib::Result answer = api.Post(in.path, headers, in.body, in.get_header_value("Content-Type"));
+    if (answer.error() == httplib::Error::Read)
+        return CutConnection(in);
     if (!answer) {
         out.status = 502;
         return;
@@ -61,6 +66,30 @@ void PassOn(const std::string& server, const httplib::Request& in, httplib::Resp
     out.status = answer->status;
     out.set_content(answer->body, answer->get_header_value("Content-Type"));
 }
+
+/// The paths of "cut" lines read from standard input, which the frame loop takes.
+class Orders {
+public:
+    Orders() {
+        std::thread([this] {
+            for (std::string line; std::getline(std::cin, line);)
+                if (line.starts_with(CutOrder)) {
+                    const std::lock_guard lock(mutex);
+                    cuts.push_back(line.substr(CutOrder.size()));
+                }
+        }).detach();
+    }
+
+    std::vector<std::string> TakeCuts() {
+        const std::lock_guard lock(mutex);
+        return std::exchange(cuts, {});
+    }
+
+private:
+    static constexpr std::string_view CutOrder = "cut ";
+    std::mutex mutex;
+    std::vector<std::string> cuts;
+};
 
 } // namespace
 
@@ -91,8 +120,11 @@ int main(int argumentCount, char** arguments) {
 
     using Clock = std::chrono::steady_clock;
     Clock::time_point last = Clock::now();
+    static Orders orders;
     for (std::size_t reported = 0;;) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        for (const std::string& path : orders.TakeCuts())
+            server.CutNext(path);
         const Clock::time_point now = Clock::now();
         FrameLoop::Step(std::chrono::duration<double>(now - last).count());
         last = now;

@@ -695,6 +695,36 @@ const scenarios = {
     assert.deepEqual(sent.map((request) => JSON.parse(request.body).text), devices.map((device) => device[3]));
   },
 
+  // The page posts a message once, though the server resets the kept connection after reading it. A browser may send
+  // it again by itself, which the page cannot see; each of those is cut too, so that the page sees the failure.
+  async ACutMessageIsPostedOnceByThePage({ server, browser }) {
+    const MoreThanABrowserTries = 4;
+    const context = await browser.newContext(Desk);
+    await storeSettings(context, { 'account-token': server.token });
+    await context.addInitScript(() => {
+      const post = window.fetch;
+      window.chatPosts = 0;
+      window.fetch = (url, options) => {
+        if (String(url).endsWith('/api/chat/send')) window.chatPosts++;
+        return post(url, options);
+      };
+    });
+    const game = new Game(await context.newPage());
+    await game.open(`${server.address}/?server=same-origin&${Quiet}`);
+    await game.waitFor('Welcome to the web.');
+    for (const step of ['#tut-chat', 'GOT IT', '.chat-field']) await game.tap(step);
+    await game.page.keyboard.type('Only once');
+    for (let cut = 0; cut < MoreThanABrowserTries; cut++) server.cutNext('/api/chat/send');
+    await new Promise((resolve) => setTimeout(resolve, 500));
+    await game.tap('SEND');
+    await game.waitFor("Couldn't reach the server. Check your connection and try again.");
+    await new Promise((resolve) => setTimeout(resolve, 2000));
+    const arrived = server.received.filter((request) => request.path === '/api/chat/send').length;
+    console.log(`The server read the post ${arrived} times.`);
+    assert.equal(await game.page.evaluate(() => window.chatPosts), 1);
+    assert.ok(!(await game.find('.chat-mine')));
+  },
+
   // On a phone the strip of modes follows a finger, and a tile it brings in opens with a tap.
   async PhoneTouch({ server, browser }) {
     const game = new Game(await (await browser.newContext(Phone)).newPage());

@@ -17,6 +17,10 @@ struct Request {
     std::vector<std::pair<std::string, std::string>> Headers;
     /// Real time as the frame loop counts it, so that a test can step through it.
     double TimeoutSeconds = 15;
+    /// The server may receive it twice, as it may one that changes nothing there. A connection kept from an earlier
+    /// request can turn out dead only once this one has gone out on it, and a repeatable request is sent again. A
+    /// browser decides this for itself.
+    bool Repeatable = false;
 };
 
 enum class Result {

@@ -1,6 +1,7 @@
 #include "engine/platform/http.h"
 
 #include "engine/core/frame_loop.h"
+#include "support/engine/cut_connection.h"
 
 #include <gmock/gmock.h>
 #include <httplib.h>
@@ -12,12 +13,19 @@ namespace {
 
 using Http::Result;
 
-/// Serves on loopback for as long as it lives.
+enum class Connections { ClosedAfterEachAnswer, KeptOpen };
+
+/// Serves on loopback for as long as it lives. A connection kept open holds up the stopping until its client closes it.
 class Serving {
 public:
-    Serving(httplib::Server& server, const std::string& scheme)
+    Serving(httplib::Server& server, const std::string& scheme,
+            Connections connections = Connections::ClosedAfterEachAnswer)
         : Address(scheme + "://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"))), server(server),
-          thread([&server] { server.set_keep_alive_max_count(1).listen_after_bind(); }) {
+          thread([&server, connections] {
+              if (connections == Connections::ClosedAfterEachAnswer)
+                  server.set_keep_alive_max_count(1);
+              server.listen_after_bind();
+          }) {
         while (!server.is_running())
             std::this_thread::yield();
     }
@@ -81,6 +89,31 @@ TEST(Http, FramesGoOnWhileASilentServerTimesOut) {
     EXPECT_EQ(response.Result, Result::ConnectionError);
     EXPECT_EQ(response.Error, "Request timed out");
     EXPECT_EQ(Http::InFlight(), 0);
+}
+
+TEST(Http, OnlyARepeatableRequestGoesOutAgainWhenItsKeptConnectionDiesAfterReadingIt) {
+    struct Case {
+        bool Repeatable = false;
+        int Arrivals = 0;
+        Result Outcome;
+    };
+    for (const Case c : {Case{false, 1, Result::ConnectionError}, Case{true, 2, Result::Success}}) {
+        httplib::Server server;
+        std::atomic<int> arrivals = 0;
+        server.Post("/first", [](const auto&, auto&) {});
+        server.Post("/cut", [&](const httplib::Request& in, httplib::Response& out) {
+            if (arrivals++ == 0)
+                return Testing::CutConnection(in);
+            out.set_header("Connection", "close");
+            out.body = "again";
+        });
+        const Serving serving(server, "http", Connections::KeptOpen);
+
+        ASSERT_TRUE(Fetch({serving.Address + "/first"}).Succeeded());
+        const Http::Response cut = Fetch({.Url = serving.Address + "/cut", .Body = "{}", .Repeatable = c.Repeatable});
+        EXPECT_EQ(cut.Result, c.Outcome) << cut.Error;
+        EXPECT_EQ(arrivals, c.Arrivals) << "Repeatable: " << c.Repeatable;
+    }
 }
 
 TEST(Http, RefusesAnUntrustedCertificate) {

@@ -21,6 +21,7 @@ struct ServerRequest {
 struct ServerAnswer {
     int Status = 200;
     std::string Body = "{}";
+    bool Cut = false; ///< None at all: the connection is reset once the request has been read.
 };
 
 struct ServerAccount {

@@ -3,6 +3,7 @@
 #include "engine/core/frame_loop.h"
 #include "engine/core/time.h"
 #include "engine/platform/settings_store.h"
+#include "support/engine/cut_connection.h"
 #include "ui/shell/services/server_link.h"
 
 #include <httplib.h>
@@ -61,9 +62,11 @@ public:
         open = true;
         http = std::make_unique<httplib::Server>();
         http->new_task_queue = [] { return new httplib::ThreadPool(HandlerThreads); };
-        http->set_keep_alive_max_count(1).set_tcp_nodelay(true);
+        http->set_tcp_nodelay(true);
         http->Post("/api/.*", [this](const httplib::Request& in, httplib::Response& out) {
             const ServerAnswer answer = Park({in.path, in.body, {in.headers.begin(), in.headers.end()}}).get();
+            if (answer.Cut)
+                return CutConnection(in);
             out.status = answer.Status;
             out.set_content(answer.Body, "application/json");
         });
@@ -86,6 +89,7 @@ public:
                 request.Promise.set_value({Unavailable});
         }
         requestsHeld = 0;
+        CutConnections(port.Number);
         http->stop();
         thread.join();
         http.reset();
@@ -115,7 +119,7 @@ private:
         parked.remove_if([this](Parked& request) {
             if (!request.Answer) {
                 const Delayed delayed = owner.Handle(request.Request);
-                request.Answer = delayed.Answer;
+                request.Answer = *delayed.Answer;
                 request.Due = Time::Real() + delayed.Seconds;
             }
             if (Time::Real() < request.Due)
@@ -168,7 +172,15 @@ void TestServer::FailNext(const std::string& path, ServerAnswer answer, double s
 }
 
 void TestServer::IgnoreNext(const std::string& path) {
-    faults[path].push_back({{GatewayTimeout}, PastTheClientsPatience});
+    faults[path].push_back({ServerAnswer{GatewayTimeout}, PastTheClientsPatience});
+}
+
+void TestServer::DelayNext(const std::string& path, double seconds) {
+    faults[path].push_back({std::nullopt, seconds});
+}
+
+void TestServer::CutNext(const std::string& path) {
+    faults[path].push_back({ServerAnswer{.Cut = true}});
 }
 
 void TestServer::Heal(const std::string& path) {
@@ -199,8 +211,10 @@ TestServer::Delayed TestServer::Handle(const ServerRequest& request) {
     std::deque<Delayed>& waiting = faults[request.Path];
     if (waiting.empty())
         return {Answer(request), LatencySeconds};
-    const Delayed fault = std::move(waiting.front());
+    Delayed fault = std::move(waiting.front());
     waiting.pop_front();
+    if (!fault.Answer)
+        fault.Answer = Answer(request);
     return fault;
 }
 

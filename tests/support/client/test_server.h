@@ -1,4 +1,4 @@
-// A game server on loopback that speaks real HTTP and fails when told to.
+// A game server on loopback that speaks real HTTP, keeps connections open as servers do, and fails when told to.
 //
 // It answers within the frame loop, on the test's thread, so a test may read and change it between frames.
 #pragma once
@@ -27,6 +27,10 @@ public:
     void FailNext(const std::string& path, ServerAnswer answer, double seconds = 0);
     /// Likewise, but it gets no answer before the client gives up.
     void IgnoreNext(const std::string& path);
+    /// Likewise, but its connection, which may have served other requests before, is reset once it has been read.
+    void CutNext(const std::string& path);
+    /// The next request to the path has its effect and its answer when it arrives, and the answer goes after `seconds`.
+    void DelayNext(const std::string& path, double seconds);
     /// Drops the faults that the path's next requests would still get.
     void Heal(const std::string& path);
     /// While false, connections are refused.
@@ -45,7 +49,7 @@ private:
     class Listener;
 
     struct Delayed {
-        ServerAnswer Answer;
+        std::optional<ServerAnswer> Answer; ///< None: the one that the request would get.
         double Seconds = 0;
     };
 

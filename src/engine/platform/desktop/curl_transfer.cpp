@@ -3,6 +3,8 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+
 namespace Quenvarrith::Backend {
 namespace {
 
@@ -28,8 +30,10 @@ public:
         curl_easy_setopt(easy, CURLOPT_URL, request.Url.c_str());
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.Body.size()));
-        curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.Body.c_str());
+        if (request.Repeatable)
+            SendRewindable(request.Body);
+        else
+            SendOnce(request.Body);
         curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
         // Abandoning a request must not wait for a name look-up that hangs.
@@ -62,6 +66,32 @@ public:
     }
 
 private:
+    void SendRewindable(const std::string& text) {
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(text.size()));
+        curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, text.c_str());
+    }
+
+    // libcurl sends a request again, unasked, when a kept connection dies before the answer begins, though the server
+    // may have acted on it. A body that cannot be rewound turns that second sending into a failure.
+    void SendOnce(std::string text) {
+        outgoing = std::move(text);
+        curl_easy_setopt(easy, CURLOPT_POST, 1L);
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(outgoing.size()));
+        curl_easy_setopt(easy, CURLOPT_READFUNCTION, &CurlTransfer::Give);
+        curl_easy_setopt(easy, CURLOPT_READDATA, this);
+        curl_easy_setopt(easy, CURLOPT_SEEKFUNCTION, &CurlTransfer::RefuseRewind);
+    }
+
+    static std::size_t Give(char* bytes, std::size_t size, std::size_t count, void* transfer) {
+        auto& self = *static_cast<CurlTransfer*>(transfer);
+        const std::size_t copied = std::min(size * count, self.outgoing.size() - self.given);
+        std::copy_n(self.outgoing.data() + self.given, copied, bytes);
+        self.given += copied;
+        return copied;
+    }
+
+    static int RefuseRewind(void*, curl_off_t, int) { return CURL_SEEKFUNC_FAIL; }
+
     static std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* transfer) {
         std::string& received = static_cast<CurlTransfer*>(transfer)->body;
         if (received.size() + count > LargestBody)
@@ -90,6 +120,8 @@ private:
     CURLM* multi;
     CURL* easy;
     curl_slist* headers = nullptr;
+    std::string outgoing;
+    std::size_t given = 0;
     std::string body;
     std::optional<CURLcode> outcome;
 };

@@ -61,8 +61,9 @@ void StoreToken(std::string token) {
     SettingsStore::Save();
 }
 
-Routine PostBody(std::string_view path, const Body& body, Signing signing, Http::Response& response) {
-    return ServerLink::Post(Request(path, ToJson(body), signing), response);
+Routine PostBody(std::string_view path, const Body& body, Signing signing, Http::Response& response,
+                 Effect effect = Effect::Changes) {
+    return ServerLink::Post(Request(path, ToJson(body), signing, effect), response);
 }
 
 Routine PostGuest(Http::Response& response) {
@@ -70,7 +71,7 @@ Routine PostGuest(Http::Response& response) {
 }
 
 Routine PostSync(Http::Response& response) {
-    return PostBody("/api/sync", {}, Signing::Signed, response);
+    return PostBody("/api/sync", {}, Signing::Signed, response, Effect::None);
 }
 
 std::string ConnectError(const Http::Response& response) {
@@ -84,8 +85,8 @@ std::string GuestError(const Http::Response& response, const std::string& token)
     return error.empty() ? std::string(NoToken) : error;
 }
 
-void FinishConnecting(const Http::Response& synced, const ConnectCallback& done) {
-    const std::optional<Reply> reply = Read<Reply>(TextOf(synced));
+void FinishConnecting(const Http::Response& synced, std::int64_t sentAfter, const ConnectCallback& done) {
+    std::optional<Reply> reply = Read<Reply>(TextOf(synced));
     if (!reply) {
         const std::string error = ConnectError(synced);
         return done(std::nullopt, error.empty() ? std::string(UnreadableSync) : error);
@@ -98,6 +99,7 @@ void FinishConnecting(const Http::Response& synced, const ConnectCallback& done)
     accountId = reply->Id;
     email = reply->Email;
     emailLogin = reply->EmailLogin;
+    reply->SentAfter = sentAfter;
     done(reply, "");
 }
 
@@ -115,9 +117,10 @@ Routine Connecting(ConnectCallback done) {
         }
         // A stored token that cannot sign a request goes as a refused one does.
         if (CanSign(SettingsStore::GetString(TokenKey))) {
+            const std::int64_t sentAfter = RequestsSent();
             co_await PostSync(response);
             if (response.Status != TokenRefused)
-                co_return FinishConnecting(response, done);
+                co_return FinishConnecting(response, sentAfter, done);
         }
         // For good: one left in the file would be sent again at the next start.
         SettingsStore::Delete(TokenKey);

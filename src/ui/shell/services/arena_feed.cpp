@@ -46,12 +46,13 @@ void Deliver(State state, const StateCallback& done) {
 Routine Asking(std::string path, ServerLink::Body body, StateCallback done) {
     co_await ServerLink::QueueIdle();
     const int asked = ClientState::Era(ClientState::Scope::Progress);
-    ServerLink::Call(std::move(path), body, [done, asked](const std::optional<std::string>& text) {
+    const std::int64_t sentAfter = ServerLink::RequestsSent();
+    ServerLink::Call(std::move(path), body, [done, asked, sentAfter](const std::optional<std::string>& text) {
         std::optional<State> state = ServerLink::Read<State>(text);
         // An answer about a progress that has started over since, or another account's, must not be taken.
         if (!state || asked != ClientState::Era(ClientState::Scope::Progress))
             return done(std::nullopt);
-        GameData::Adopt(state->Progress, state->Now);
+        GameData::Adopt(state->Progress, state->Now, sentAfter);
         Deliver(std::move(*state), done);
     });
 }
@@ -81,8 +82,8 @@ void Fight(int pick, StateCallback done) {
 
 void Ranks(std::function<void(const std::optional<Rankings>&)> done) {
     if (ServerLink::Online())
-        return ServerLink::Call("/api/arena/ranks", {},
-                                [done](const auto& text) { done(ServerLink::Read<Rankings>(text)); });
+        return ServerLink::Query("/api/arena/ranks", {},
+                                 [done](const auto& text) { done(ServerLink::Read<Rankings>(text)); });
     LocalState(false);
     done(Local().Table());
 }

@@ -69,7 +69,7 @@ void Fetch(Fetching kind) {
         return;
     }
     const std::int64_t after = kind == Fetching::Fresh || feed.Messages.empty() ? 0 : feed.Messages.back().Id;
-    ServerLink::Call("/api/chat", {{"after", std::to_string(after)}}, [kind, asked = generation](const auto& text) {
+    ServerLink::Query("/api/chat", {{"after", std::to_string(after)}}, [kind, asked = generation](const auto& text) {
         if (asked != generation)
             return;
         feed.FetchInFlight = false;

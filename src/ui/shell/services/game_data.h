@@ -78,9 +78,11 @@ ActionResult Do(const GameAction& action);
 void Lucky(const GameAction& action, std::function<void(const ActionResult&)> done);
 int FreshSeed();
 
-/// Takes the time, the boosts and, unless actions are still queued, the progress from a reply that carries one.
+/// Takes the time, the boosts and the progress from a reply that carries one. The progress stays as it is while actions
+/// are still queued, and against a reply to a request that went out before the one whose progress it holds.
 void Adopt(const ServerLink::Reply& reply);
-void Adopt(const std::string& progressText, std::int64_t serverTicks);
+/// `sentAfter` is `ServerLink::RequestsSent` as the request went out.
+void Adopt(const std::string& progressText, std::int64_t serverTicks, std::int64_t sentAfter);
 
 /// Starts a new game, and forgets the last squads and all that the client keeps of the old game.
 void ResetProgress();

@@ -26,10 +26,20 @@ bool IsWorthRetrying(const Http::Response& response) {
     return response.Result == Http::Result::ConnectionError || response.Status >= FirstServerFault;
 }
 
+/// Stamped with the last attempt, the one answered.
+std::optional<Reply> ReplyOf(const Http::Response& response, std::int64_t sentAfter) {
+    std::optional<Reply> reply = Read<Reply>(TextOf(response));
+    if (reply)
+        reply->SentAfter = sentAfter;
+    return reply;
+}
+
 Routine SendFront() {
     Http::Response response;
+    std::int64_t sentAfter = 0;
     for (;;) {
         Http::Request request = Request("/api/action", Json::ToText(queue.front().Action), Signing::Signed);
+        sentAfter = RequestsSent();
         co_await ServerLink::Post(std::move(request), response);
         if (!IsWorthRetrying(response))
             break;
@@ -42,7 +52,7 @@ Routine SendFront() {
     queue.pop_front();
     if (!queue.empty())
         Start(SendFront());
-    done(Read<Reply>(TextOf(response)));
+    done(ReplyOf(response, sentAfter));
 }
 
 } // namespace

@@ -20,6 +20,7 @@ constexpr int WrongRulesVersion = 409;
 /// Resolved on first use, from the launch options and the resources.
 std::optional<std::optional<std::string>> url;
 bool outdated = false;
+std::int64_t requestsSent = 0;
 
 RoutineRunner& Runner() {
     static RoutineRunner runner;
@@ -30,6 +31,7 @@ const ClientState::Piece server(ClientState::Scope::Everything, [] {
     Runner().StopAll();
     url.reset();
     outdated = false;
+    requestsSent = 0;
 });
 
 struct Verdict {
@@ -97,16 +99,25 @@ void Call(std::string path, const Body& body, std::function<void(const std::opti
     Start(Calling(Request(path, ToJson(body), Signing::Signed), std::move(done)));
 }
 
+void Query(std::string path, const Body& body, std::function<void(const std::optional<std::string>&)> done) {
+    Start(Calling(Request(path, ToJson(body), Signing::Signed, Effect::None), std::move(done)));
+}
+
+std::int64_t RequestsSent() {
+    return requestsSent;
+}
+
 RoutineHandle Start(Routine routine) {
     return Runner().Start(std::move(routine));
 }
 
-Http::Request Request(std::string_view path, std::string json, Signing signing) {
+Http::Request Request(std::string_view path, std::string json, Signing signing, Effect effect) {
     Http::Request request{
         .Url = Url().value_or("").append(path),
         .Body = std::move(json),
         .Headers = {{"Content-Type", "application/json"}, {"X-Rules", std::string(RulesStamp::Value)}},
         .TimeoutSeconds = TimeoutSeconds,
+        .Repeatable = effect == Effect::None,
     };
     if (signing == Signing::Signed)
         request.Headers.emplace_back("Authorization", "Bearer " + SettingsStore::GetString(TokenKey));
@@ -114,6 +125,7 @@ Http::Request Request(std::string_view path, std::string json, Signing signing) 
 }
 
 Routine Post(Http::Request request, Http::Response& response) {
+    ++requestsSent;
     if (IsSafe(request.Url)) {
         co_await Http::Post(std::move(request), response);
     } else {

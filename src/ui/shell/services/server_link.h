@@ -35,6 +35,8 @@ struct Reply {
     bool Accepted = false; ///< The account has accepted the terms.
     std::string Id;
     std::optional<std::vector<ServerBoost>> Boosts;
+    /// Not sent: `RequestsSent` as the request that it answers went out.
+    std::int64_t SentAfter = 0;
 
     template <class F>
     void Fields(F& f) {
@@ -86,8 +88,13 @@ std::string Page(std::string_view name);
 bool Outdated();
 Signal<>& WentOutdated();
 
-/// Posts a signed request at once, without waiting for the queue and without retrying. No text means that it failed.
+/// Posts a signed request at once, without waiting for the queue and without retrying, as one that may change something
+/// on the server. No text means that it failed.
 void Call(std::string path, const Body& body, std::function<void(const std::optional<std::string>& text)> done);
+/// Likewise, for a request that changes nothing on the server, and so may reach it twice (`Http::Request::Repeatable`).
+void Query(std::string path, const Body& body, std::function<void(const std::optional<std::string>& text)> done);
+/// How many requests have gone out. Taken as a request goes out, it tells an answer to an earlier one, which is older.
+std::int64_t RequestsSent();
 /// Runs a routine for as long as the process lives.
 RoutineHandle Start(Routine routine);
 

@@ -8,8 +8,10 @@
 namespace Quenvarrith::ServerLink {
 
 enum class Signing { Unsigned, Signed };
+/// Only a request that changes nothing on the server may reach it twice.
+enum class Effect { Changes, None };
 
-Http::Request Request(std::string_view path, std::string json, Signing signing);
+Http::Request Request(std::string_view path, std::string json, Signing signing, Effect effect = Effect::Changes);
 /// Sends the request, unless the account token would cross the internet unencrypted.
 Routine Post(Http::Request request, Http::Response& response);
 /// Whether the server refused this version of the game. The first refusal raises `WentOutdated`.

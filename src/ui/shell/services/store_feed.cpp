@@ -39,17 +39,18 @@ const ClientState::Piece store(
     },
     [] { Changed().Emit(); });
 
-/// When an answer was asked for. One for an account that the device has left since is dropped, and one from before
-/// the progress started over brings no progress.
+/// When an answer was asked for, just before its request goes out. One for an account that the device has left since
+/// is dropped, and one from before the progress started over brings no progress.
 struct Asked {
     int Account = ClientState::Era(ClientState::Scope::Account);
     int Progress = ClientState::Era(ClientState::Scope::Progress);
+    std::int64_t SentAfter = ServerLink::RequestsSent();
 
     bool ByThisAccount() const { return Account == ClientState::Era(ClientState::Scope::Account); }
 
     void Adopt(const std::string& progress, std::int64_t now) const {
         if (Progress == ClientState::Era(ClientState::Scope::Progress))
-            GameData::Adopt(progress, now);
+            GameData::Adopt(progress, now, SentAfter);
     }
 };
 
@@ -120,7 +121,7 @@ void Fetch() {
         fetchWaiting = true;
         return;
     }
-    ServerLink::Call("/api/store", {}, [asked = Asked{}](const std::optional<std::string>& text) {
+    ServerLink::Query("/api/store", {}, [asked = Asked{}](const std::optional<std::string>& text) {
         // The forgetting has let go of the fetch in flight already.
         if (!asked.ByThisAccount())
             return;

@@ -149,6 +149,18 @@ TEST_F(ChatPanelTest, APlayerChoosesANameAndWrites) {
     EXPECT_THAT(server.BodiesAt("/api/chat/send"), ElementsAre(R"({"text":"well met"})", R"({"text":"well met"})"));
 }
 
+TEST_F(ChatPanelTest, AMessageWhoseConnectionIsCutArrivesOnceAndIsSaidToHaveFailed) {
+    account->Chat.Name = "Kay";
+    Poll();
+    server.CutNext("/api/chat/send");
+    client.Type(".chat-field", "once");
+    client.Tap("SEND");
+    client.WaitFor(UiText::ChatError("offline"));
+    Poll();
+    EXPECT_THAT(server.BodiesAt("/api/chat/send"), SizeIs(1));
+    EXPECT_FALSE(client.Find(".chat-mine"));
+}
+
 TEST_F(ChatPanelTest, ReportingHidesAMessageAndBlockingItsWriter) {
     client.Tap(client.FindAll(".chat-message")[0]);
     client.Tap("REPORT");

@@ -157,6 +157,30 @@ TEST(PaidStore, AReachedMilestoneIsClaimedOnce) {
     EXPECT_TRUE(client.Find(UiText::Claim)) << "The second milestone waits.";
 }
 
+TEST(PaidStore, APurchaseOrClaimWhoseConnectionIsCutArrivesOnceAndIsSaidToHaveFailed) {
+    const struct {
+        const char* Path;
+        std::function<void(StoreTab&)> Tap;
+    } cases[] = {
+        {"/api/store/buy", [](StoreTab& store) { store.Buy(".store-rally"); }},
+        {"/api/store/claim", [](StoreTab& store) { store.client->Tap(UiText::Claim); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Path);
+        StoreTab store([](TestServer& server, ServerAccount& account) {
+            server.Payments = "test";
+            account.ChestCents = 6200;
+        });
+        store.server.CutNext(c.Path);
+        c.Tap(store);
+        store.client->WaitFor(".store-message");
+        RunFor(1);
+        EXPECT_EQ(store.server.BodiesAt(c.Path).size(), 1);
+        EXPECT_EQ(store.client->Text(store.client->Find(".store-message")), UiText::StoreError("offline") + "\n");
+        EXPECT_EQ(Count(store.client->Sounds, "buy") + Count(store.client->Sounds, "claim"), 0);
+    }
+}
+
 ElementRef CosmeticCard(TestClient& client, std::string_view name) {
     ElementRef card = client.Find(name);
     while (card && !card->HasClass("store-cosmetic"))

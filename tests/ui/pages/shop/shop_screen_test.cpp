@@ -351,6 +351,45 @@ TEST(ShopScreen, GroupsTheStockByRunsAndMarksWhatIsSoldOut) {
     EXPECT_FALSE(soldOut->Find("btn")->IsEnabled());
 }
 
+TEST(ShopScreen, ASlowAnswerToAnEarlierRequestLeavesTheNewerProgressShown) {
+    constexpr int Gold = 22'222;
+    constexpr double Late = 7;
+    const struct {
+        const char* Late;
+        /// Shows the shop after the purchase, asking for the status again on the way.
+        std::function<void(TestClient&)> Return;
+    } cases[] = {
+        {"/api/store", [](TestClient&) {}},
+        {"/api/action",
+         [](TestClient& client) {
+             client.Tap("#tut-home");
+             client.WaitFor(".home");
+             client.Tap("SHOP");
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Late);
+        TestServer server;
+        TestClient client(server.Options("-noTutorial -noUpdateNotes -startScreen shop -shopTab supplies"),
+                          {.BeforeStart = [&] {
+                              ServerAccount& account = server.SignInDevice();
+                              Fill(account.Progress, server.Content->Roster);
+                              account.Progress.Gold = Gold;
+                              server.DelayNext(c.Late, Late);
+                          }});
+        const ShopOffer training = Shop::Supplies(GameData::Progress().ShopReach()).front();
+        const int limit = Shop::DailyLimit(training.Item);
+        TapFirstButton(client, ".shop-grid");
+        c.Return(client);
+        RunFor(Late + 1);
+
+        client.WaitFor(".shop-grid");
+        EXPECT_TRUE(client.Shows(UiText::SuppliesLeft(limit - 1, limit)));
+        EXPECT_THAT(client.Text(client.Find(".wallet")), testing::HasSubstr(UiText::Number(Gold - training.Cost)));
+        EXPECT_EQ(GameData::Progress().Gold, Gold - training.Cost);
+    }
+}
+
 TEST(ShopScreen, ANewPeriodBringsNewStockAndSupplies) {
     TestClient client("-testProgress -startScreen shop");
     const std::vector<ShopOffer> stock = GameData::Progress().ShopStock;
