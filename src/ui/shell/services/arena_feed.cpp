@@ -52,7 +52,9 @@ Routine Asking(std::string path, ServerLink::Body body, StateCallback done) {
         // An answer about a progress that has started over since, or another account's, must not be taken.
         if (!state || asked != ClientState::Era(ClientState::Scope::Progress))
             return done(std::nullopt);
-        GameData::Adopt(state->Progress, state->Now, sentAfter);
+        // Each may change the ladder's offers or its fights on the server, and so is sent once and outdates older
+        // answers.
+        GameData::Adopt(state->Progress, state->Now, sentAfter, GameData::Answered::Change);
         Deliver(std::move(*state), done);
     });
 }

@@ -24,8 +24,8 @@ const Quenvarrith::Campaign* selected = nullptr;
 bool progressIsStale = false;
 /// The player has been told that the progress is not kept, and a save has not succeeded since.
 bool toldNotSaved = false;
-/// `ServerLink::RequestsSent` as the request whose progress was taken last went out.
-std::int64_t adoptedSentAfter = 0;
+/// `ServerLink::RequestsSent` as the last change whose progress was taken went out.
+std::int64_t changeSentAfter = 0;
 
 std::string DataPath(const std::string& name) {
     return "Data/" + name + ".json";
@@ -127,7 +127,7 @@ const ClientState::Piece ofTheProcess(ClientState::Scope::Everything, [] {
     selected = nullptr;
     content.reset();
     toldNotSaved = false;
-    adoptedSentAfter = 0;
+    changeSentAfter = 0;
 });
 
 } // namespace
@@ -237,18 +237,19 @@ int FreshSeed() {
 void Adopt(const ServerLink::Reply& reply) {
     if (reply.Boosts && !reply.Progress.empty())
         SetBoosts(*reply.Boosts);
-    Adopt(reply.Progress, reply.Now, reply.SentAfter);
+    Adopt(reply.Progress, reply.Now, reply.SentAfter, reply.AnswersChange ? Answered::Change : Answered::Read);
 }
 
-void Adopt(const std::string& progressText, std::int64_t serverTicks, std::int64_t sentAfter) {
+void Adopt(const std::string& progressText, std::int64_t serverTicks, std::int64_t sentAfter, Answered answered) {
     if (progressText.empty())
         return;
     GameClock::Sync(serverTicks);
-    // What we hold already includes the queued actions; the server's copy does not yet. A slow answer to an earlier
-    // request holds less than the one taken last.
-    if (ServerLink::Busy() || sentAfter < adoptedSentAfter)
+    // What we hold already includes the queued actions; the server's copy does not yet. A slow answer to a request sent
+    // before the last change taken may lack that change.
+    if (ServerLink::Busy() || sentAfter < changeSentAfter)
         return;
-    adoptedSentAfter = sentAfter;
+    if (answered == Answered::Change)
+        changeSentAfter = sentAfter;
     if (const std::optional<PlayerProgress> fresh = PlayerProgress::TryParse(progressText, Content()))
         Progress().CopyFrom(*fresh);
     else

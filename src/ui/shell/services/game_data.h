@@ -78,11 +78,15 @@ ActionResult Do(const GameAction& action);
 void Lucky(const GameAction& action, std::function<void(const ActionResult&)> done);
 int FreshSeed();
 
+/// What the request that brought a progress did on the server.
+enum class Answered { Read, Change };
+
 /// Takes the time, the boosts and the progress from a reply that carries one. The progress stays as it is while actions
-/// are still queued, and against a reply to a request that went out before the one whose progress it holds.
+/// are still queued, and against a reply to a request that went out before a change whose progress it holds. A read
+/// outdates nothing, since the server may have answered it before a change that went out earlier.
 void Adopt(const ServerLink::Reply& reply);
 /// `sentAfter` is `ServerLink::RequestsSent` as the request went out.
-void Adopt(const std::string& progressText, std::int64_t serverTicks, std::int64_t sentAfter);
+void Adopt(const std::string& progressText, std::int64_t serverTicks, std::int64_t sentAfter, Answered answered);
 
 /// Starts a new game, and forgets the last squads and all that the client keeps of the old game.
 void ResetProgress();

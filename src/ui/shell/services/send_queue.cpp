@@ -29,8 +29,10 @@ bool IsWorthRetrying(const Http::Response& response) {
 /// Stamped with the last attempt, the one answered.
 std::optional<Reply> ReplyOf(const Http::Response& response, std::int64_t sentAfter) {
     std::optional<Reply> reply = Read<Reply>(TextOf(response));
-    if (reply)
+    if (reply) {
         reply->SentAfter = sentAfter;
+        reply->AnswersChange = true;
+    }
     return reply;
 }
 

@@ -37,6 +37,8 @@ struct Reply {
     std::optional<std::vector<ServerBoost>> Boosts;
     /// Not sent: `RequestsSent` as the request that it answers went out.
     std::int64_t SentAfter = 0;
+    /// Not sent: the request that it answers changed something on the server, as an action does and a sync does not.
+    bool AnswersChange = false;
 
     template <class F>
     void Fields(F& f) {

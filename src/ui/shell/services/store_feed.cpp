@@ -25,6 +25,8 @@ bool fetchInFlight = false;
 bool fetchWaiting = false;
 /// The last status request brought none, and no status is known.
 bool unanswered = false;
+/// `ServerLink::RequestsSent` as the last purchase or claim whose status was taken went out.
+std::int64_t changeSentAfter = 0;
 
 const ClientState::Piece store(
     ClientState::Scope::Account,
@@ -36,12 +38,14 @@ const ClientState::Piece store(
         fetchInFlight = false;
         fetchWaiting = false;
         unanswered = false;
+        changeSentAfter = 0;
     },
     [] { Changed().Emit(); });
 
 /// When an answer was asked for, just before its request goes out. One for an account that the device has left since
 /// is dropped, and one from before the progress started over brings no progress.
 struct Asked {
+    GameData::Answered Answered = GameData::Answered::Read;
     int Account = ClientState::Era(ClientState::Scope::Account);
     int Progress = ClientState::Era(ClientState::Scope::Progress);
     std::int64_t SentAfter = ServerLink::RequestsSent();
@@ -50,37 +54,45 @@ struct Asked {
 
     void Adopt(const std::string& progress, std::int64_t now) const {
         if (Progress == ClientState::Era(ClientState::Scope::Progress))
-            GameData::Adopt(progress, now, SentAfter);
+            GameData::Adopt(progress, now, SentAfter, Answered);
     }
+
+    /// A status asked for before a purchase or a claim that has been taken since may not know of it.
+    bool Outdated() const { return SentAfter < changeSentAfter; }
 };
 
 void Take(State state, const Asked& asked) {
     asked.Adopt(state.Progress, state.Now);
-    if (state.Boosts)
-        GameData::SetBoosts(*state.Boosts);
-    status = std::move(state);
     unanswered = false;
+    if (!asked.Outdated()) {
+        if (asked.Answered == GameData::Answered::Change)
+            changeSentAfter = asked.SentAfter;
+        if (state.Boosts)
+            GameData::SetBoosts(*state.Boosts);
+        status = std::move(state);
+    }
     Changed().Emit();
 }
 
 void Ask(std::string path, const ServerLink::Body& body, ServerLink::ErrorCallback done) {
-    ServerLink::Call(std::move(path), body, [done, asked = Asked{}](const std::optional<std::string>& text) {
-        const Reply reply = ServerLink::Read<Reply>(text).value_or(Reply{});
-        if (!asked.ByThisAccount())
-            return done(std::string(ServerLink::NoAnswer));
-        if (!reply.Ok)
-            return done(reply.Error.empty() ? std::string(ServerLink::NoAnswer) : reply.Error);
-        if (!reply.Checkout.empty()) {
-            checkout = reply.Checkout;
-            checkoutSince = GameClock::DeviceUtc();
-            done(std::string(CheckoutOpened));
-            return Changed().Emit();
-        }
-        asked.Adopt(reply.Progress, reply.Now);
-        if (reply.Status)
-            Take(*reply.Status, asked);
-        done("");
-    });
+    ServerLink::Call(std::move(path), body,
+                     [done, asked = Asked{GameData::Answered::Change}](const std::optional<std::string>& text) {
+                         const Reply reply = ServerLink::Read<Reply>(text).value_or(Reply{});
+                         if (!asked.ByThisAccount())
+                             return done(std::string(ServerLink::NoAnswer));
+                         if (!reply.Ok)
+                             return done(reply.Error.empty() ? std::string(ServerLink::NoAnswer) : reply.Error);
+                         if (!reply.Checkout.empty()) {
+                             checkout = reply.Checkout;
+                             checkoutSince = GameClock::DeviceUtc();
+                             done(std::string(CheckoutOpened));
+                             return Changed().Emit();
+                         }
+                         asked.Adopt(reply.Progress, reply.Now);
+                         if (reply.Status)
+                             Take(*reply.Status, asked);
+                         done("");
+                     });
 }
 
 } // namespace

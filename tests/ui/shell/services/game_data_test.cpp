@@ -11,6 +11,7 @@
 #include "ui/shell/services/store_feed.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include <fstream>
 
@@ -239,6 +240,34 @@ TEST_F(OnlineGameData, AReplyWithoutAReadableProgressLeavesOursAlone) {
 
     GameData::Adopt({.Progress = R"({"Gold":[]})"});
     EXPECT_EQ(GameData::Progress().Gold, 4242);
+}
+
+TEST_F(OnlineGameData, OnlyAChangeOutdatesTheAnswersToRequestsSentBeforeIt) {
+    SignIn();
+    const auto answer = [](int gold, std::int64_t sentAfter, bool change) {
+        nlohmann::json progress = nlohmann::json::parse(GameData::Progress().ToJson());
+        progress["Gold"] = gold;
+        return ServerLink::Reply{.Progress = progress.dump(), .SentAfter = sentAfter, .AnswersChange = change};
+    };
+    // Each case's requests went out after the last one's, as the count of requests sent only grows.
+    std::int64_t sent = ServerLink::RequestsSent() + 100;
+    const struct {
+        const char* Case;
+        bool FirstChanges, SecondChanges;
+        int Gold;
+    } cases[] = {
+        {"a read asked before a change and answered after it", true, false, 1},
+        {"a change asked before another and answered after it", true, true, 1},
+        {"a change asked before a read and answered after it", false, true, 2},
+        {"a read asked before another and answered after it", false, false, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
+        sent += 10;
+        GameData::Adopt(answer(1, sent, c.FirstChanges));
+        GameData::Adopt(answer(2, sent - 1, c.SecondChanges));
+        EXPECT_EQ(GameData::Progress().Gold, c.Gold);
+    }
 }
 
 TEST_F(OnlineGameData, TheServerAloneDecidesLuck) {
