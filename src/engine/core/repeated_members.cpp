@@ -22,16 +22,20 @@ public:
     bool number_float(number_float_t, const string_t&) override { return true; }
     bool string(string_t&) override { return true; }
     bool binary(binary_t&) override { return true; }
-    bool start_array(std::size_t) override { return true; }
-    bool end_array() override { return true; }
+    bool start_array(std::size_t) override { return Enter(); }
+    bool end_array() override {
+        --depth;
+        return true;
+    }
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
 
     bool start_object(std::size_t) override {
         open.emplace_back();
-        return true;
+        return Enter();
     }
     bool end_object() override {
         open.pop_back();
+        --depth;
         return true;
     }
     bool key(string_t& name) override {
@@ -42,8 +46,11 @@ public:
     }
 
 private:
+    bool Enter() { return ++depth <= DeepestLooked; }
+
     /// The names met so far in each object that is open.
     std::vector<std::unordered_set<std::string>> open;
+    int depth = 0;
 };
 
 } // namespace

@@ -202,6 +202,8 @@ TEST_F(SettingsStoreTest, ADocumentWithAMemberGivenTwiceIsNotOursAndIsKeptWhole)
         R"({"progress": "{\"Gold\":50000}", "progress": 5})",
         R"({"progress": "{\"Gold\":50000}", "progress": {}})",
         R"({"volume": 3, "deep": [{"a": 1, "b": {"c": 1, "c": 2}}]})",
+        // Deeper than the search looks, which the reader refuses as it is.
+        R"({"volume": 3, "deep": )" + std::string(100, '[') + R"({"c": 1, "c": 2})" + std::string(100, ']') + "}",
     };
     fs::create_directories(settings.File().parent_path());
     for (std::size_t number = 0; number < std::size(twice); ++number) {
@@ -217,6 +219,7 @@ TEST_F(SettingsStoreTest, ADocumentWithAMemberGivenTwiceIsNotOursAndIsKeptWhole)
     }
     EXPECT_THAT(log.Text(), testing::HasSubstr("the member \"progress\" is given twice"));
     EXPECT_THAT(log.Text(), testing::HasSubstr("the member \"c\" is given twice"));
+    EXPECT_THAT(log.Text(), testing::HasSubstr("nested too deeply"));
 
     const std::string sameNamesApart = R"({"x": 1, "a": {"x": 2, "y": [{"x": 3}, {"x": 4}]}, "b": {"x": 5}})";
     std::ofstream(settings.File()) << sameNamesApart;

@@ -11,6 +11,7 @@
 #include <array>
 #include <cctype>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -220,10 +221,12 @@ void SetSettingsAside() {
     // The name itself is moved, so that a link is kept as a link and a pipe or a device is never opened.
     if (!fs::exists(fs::symlink_status(file)))
         return;
+    // Never over a copy kept before, even one that another process puts there meanwhile.
     fs::path aside = file.string() + ".unreadable";
-    for (int copy = 2; fs::exists(fs::symlink_status(aside)); ++copy)
+    for (int copy = 2; renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) != 0; ++copy) {
+        Check(errno == EEXIST, aside);
         aside.replace_extension("unreadable-" + std::to_string(copy));
-    fs::rename(file, aside);
+    }
 }
 
 } // namespace Quenvarrith::Backend
