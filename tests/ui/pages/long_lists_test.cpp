@@ -158,5 +158,102 @@ TEST(LongLists, OldTeamsOnlineArePostedOnlyForTheRoomLeft) {
     }
 }
 
+constexpr int LongList = 100'000;
+
+class LongArenaListsTest : public testing::Test {
+protected:
+    /// The server's next answer at this path.
+    template <class Record>
+    void Answer(const std::string& path, const Record& answer) {
+        server.FailNext(path, {200, Json::ToText(answer)});
+    }
+
+    ArenaFeed::State LongLog() const {
+        ArenaFeed::State state{
+            .Ok = true, .Rank = 7, .Players = 101, .Progress = account->Progress.ToJson(), .Now = server.Now().Ticks};
+        for (int i = 0; i < LongList; ++i)
+            state.Log.push_back({.Attacker = "Attacker " + std::to_string(i), .Rank = 7, .At = server.Now().Ticks});
+        return state;
+    }
+
+    TestServer server;
+    ServerAccount* account = nullptr;
+    std::optional<TestClient> client;
+};
+
+TEST_F(LongArenaListsTest, TheDefenseLogDrawsWhatTheLadderKeeps) {
+    client.emplace(server.Options("-startScreen arena"), ClientSetup{.BeforeStart = [this] {
+                       account = &server.SignInDevice();
+                       OwnEveryone(account->Progress);
+                       Answer("/api/arena", LongLog());
+                   }});
+    client->WaitFor(".arena-log-line");
+    const std::vector<ElementRef> lines = client->FindAll(".arena-log-line");
+    ASSERT_EQ(lines.size(), Arena::LogLength);
+    EXPECT_THAT(client->Text(lines.front()), testing::StartsWith("Attacker 0 "));
+    EXPECT_THAT(client->Text(lines.back()), testing::StartsWith("Attacker 19 "));
+    EXPECT_THAT(client->Log, testing::HasSubstr("newest 20 of its 100000 entries"));
+}
+
+ArenaFeed::Card Row(int rank, int you) {
+    return {.Rank = rank,
+            .Name = "Holder " + std::to_string(rank),
+            .Computer = rank % 2 == 0,
+            .Power = 1000,
+            .Squad = {{.Id = "kaze", .Level = 60, .Stars = 5, .Power = 500}},
+            .You = rank == you};
+}
+
+/// A number as the page writes it, with thousands separators.
+int NumberIn(std::string text) {
+    std::erase(text, ',');
+    return std::stoi(text);
+}
+
+/// The ranks of the rows drawn, and 0 for each gap row.
+std::vector<int> RanksDrawn(const TestClient& client) {
+    std::vector<int> ranks;
+    for (const ElementRef& item : client.Find(".arena-ranks-list")->Find("scroll-content")->Children())
+        if (item->HasClass("arena-ranks-gap"))
+            ranks.push_back(0);
+        else if (const ElementRef number = item->Find("arena-rank-number"))
+            ranks.push_back(NumberIn(client.Text(number)));
+    return ranks;
+}
+
+std::vector<int> Ranks(int from, int to, int step = 1) {
+    std::vector<int> ranks;
+    for (int rank = from; rank <= to; rank += step)
+        ranks.push_back(rank);
+    return ranks;
+}
+
+std::vector<int> Joined(std::initializer_list<std::vector<int>> parts) {
+    std::vector<int> joined;
+    for (const std::vector<int>& part : parts)
+        joined.insert(joined.end(), part.begin(), part.end());
+    return joined;
+}
+
+TEST_F(LongArenaListsTest, TheRankingsDrawTheTopAndThePlacesAroundThePlayer) {
+    client.emplace(server.Options("-startScreen arena"), ClientSetup{.BeforeStart = [this] {
+                       account = &server.SignInDevice();
+                       OwnEveryone(account->Progress);
+                   }});
+    client->WaitFor(".arena-fight");
+    const int you = 50'001;
+    ArenaFeed::Rankings table{.Rank = you, .Players = LongList};
+    for (int rank = 1; rank <= LongList; ++rank)
+        table.Rows.push_back(Row(rank, you));
+    Answer("/api/arena/ranks", table);
+    client->Tap("RANKINGS");
+    client->WaitFor(".arena-rank-you");
+    EXPECT_EQ(RanksDrawn(*client), Joined({Ranks(1, 100), {0}, Ranks(you - 20, you + 20)}));
+    EXPECT_THAT(client->Log, testing::HasSubstr("draw 141 of their 100000 rows"));
+
+    client->Tap("PLAYERS");
+    EXPECT_EQ(RanksDrawn(*client), Joined({Ranks(1, 199, 2), Ranks(you - 40, you + 40, 2)}));
+}
+
 } // namespace
 } // namespace Quenvarrith::Testing
