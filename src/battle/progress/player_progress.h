@@ -137,6 +137,8 @@ public:
     /// A negative index asks for a new team. Gives the team's position from 1, or 0 when refused.
     int SaveTeam(int index, const Ids& squad, bool* added = nullptr);
     bool DeleteTeam(int index);
+    /// Two teams are the same when they hold the same fighters, in any order.
+    static bool SameTeam(const Ids& one, const Ids& other);
 
     // The tutorial (tutorial_progress.cpp).
 

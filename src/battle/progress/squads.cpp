@@ -40,7 +40,7 @@ int PlayerProgress::SaveTeam(int index, const Ids& squad, bool* added) {
         return index + 1;
     }
     for (int i = 0; i < count; ++i)
-        if (std::is_permutation(squad.begin(), squad.end(), SavedTeams[i].begin(), SavedTeams[i].end()))
+        if (SameTeam(squad, SavedTeams[i]))
             return i + 1;
     if (count >= MaxSavedTeams)
         return 0;
@@ -48,6 +48,10 @@ int PlayerProgress::SaveTeam(int index, const Ids& squad, bool* added) {
     if (added)
         *added = true;
     return count + 1;
+}
+
+bool PlayerProgress::SameTeam(const Ids& one, const Ids& other) {
+    return std::is_permutation(one.begin(), one.end(), other.begin(), other.end());
 }
 
 bool PlayerProgress::DeleteTeam(int index) {

@@ -46,6 +46,13 @@ private:
     int holder = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
 };
 
+/// The library compresses JSON at brotli's slowest setting, which takes many seconds over the long lists that some
+/// tests send; it leaves alone a type that it does not know, as this one spelt out in full.
+std::string ContentType(const std::string& body) {
+    constexpr std::size_t CompressedUpTo = 1 << 20;
+    return body.size() <= CompressedUpTo ? "application/json" : "application/json; charset=utf-8";
+}
+
 } // namespace
 
 /// Takes requests on the HTTP library's threads, and parks each until the frame loop has answered it.
@@ -68,7 +75,7 @@ public:
             if (answer.Cut)
                 return CutConnection(in);
             out.status = answer.Status;
-            out.set_content(answer.Body, "application/json");
+            out.set_content(answer.Body, ContentType(answer.Body));
         });
         if (!site.empty())
             http->set_mount_point("/", site);

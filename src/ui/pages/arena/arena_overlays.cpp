@@ -1,10 +1,14 @@
 #include "ui/pages/arena/arena_overlays.h"
 
+#include "engine/core/log.h"
 #include "ui/kit/texts/ui_text.h"
 #include "ui/kit/ui.h"
 #include "ui/pages/arena/arena_cards.h"
+#include "ui/pages/arena/ranking_rows.h"
 #include "ui/shell/services/launch_options.h"
 #include "ui/shell/services/sound.h"
+
+#include <fmt/format.h>
 
 namespace Quenvarrith {
 namespace {
@@ -21,6 +25,12 @@ Ui::Action Hider(ElementRef overlay) {
         overlay->SetDisplayed(false);
     });
     return [overlay] { overlay->SetDisplayed(false); };
+}
+
+void TellLeftOut(const ArenaFeed::Rankings& table) {
+    const std::size_t drawn = RankingRows::Drawn(table.Rows, false).size();
+    if (drawn < table.Rows.size())
+        Log::Info(fmt::format("The rankings draw {} of their {} rows.", drawn, table.Rows.size()));
 }
 
 } // namespace
@@ -67,6 +77,8 @@ void ArenaRankings::Open() {
     list->Add(Ui::Text(UiText::RankingsLoading, "t-muted arena-info-text"));
     ArenaFeed::Ranks(overlay->Guard([this](const std::optional<ArenaFeed::Rankings>& answer) {
         rankings = answer;
+        if (rankings)
+            TellLeftOut(*rankings);
         Draw();
     }));
 }
@@ -89,15 +101,13 @@ void ArenaRankings::Draw() {
     std::vector<ElementRef> drawn;
     ElementRef target;
     int previous = 0;
-    for (const ArenaFeed::Card& row : rankings->Rows) {
-        if (playersOnly && row.Computer)
-            continue;
-        if (!playersOnly && previous > 0 && previous + 1 < row.Rank)
+    for (const ArenaFeed::Card* row : RankingRows::Drawn(rankings->Rows, playersOnly)) {
+        if (!playersOnly && previous > 0 && previous + 1 < row->Rank)
             list->Add(Ui::Text("...", "arena-ranks-gap"));
-        previous = row.Rank;
-        const ElementRef shown = list->Add(ArenaCards::RankRow(row));
+        previous = row->Rank;
+        const ElementRef shown = list->Add(ArenaCards::RankRow(*row));
         // The player's row is shown with two rows above it, so that it reads as a place on the ladder.
-        if (row.You)
+        if (row->You)
             target = drawn.size() >= 2 ? drawn[drawn.size() - 2] : drawn.empty() ? shown : drawn.front();
         drawn.push_back(shown);
     }

@@ -1,6 +1,7 @@
 #include "ui/pages/arena/arena_screen.h"
 
 #include "battle/support/numeric.h"
+#include "engine/core/log.h"
 #include "ui/kit/battle_places.h"
 #include "ui/kit/overlays/core_offer.h"
 #include "ui/kit/texts/ui_text.h"
@@ -12,6 +13,8 @@
 #include "ui/shell/services/game_clock.h"
 #include "ui/shell/services/game_data.h"
 #include "ui/shell/services/launch_options.h"
+
+#include <fmt/format.h>
 
 namespace Quenvarrith::ArenaScreen {
 namespace {
@@ -98,11 +101,15 @@ private:
         }
     }
 
+    /// The ladder keeps this many attacks for each defender, so a longer log is one that nobody needs to scroll.
     void ShowLog() {
         if (state->Log.empty())
             log->Add(Ui::Text(UiText::NoDefenseLog, "t-muted arena-log-line"));
-        for (const ArenaFeed::Entry& entry : state->Log)
-            log->Add(ArenaCards::LogLine(entry));
+        const std::size_t drawn = std::min<std::size_t>(state->Log.size(), Arena::LogLength);
+        for (std::size_t i = 0; i < drawn; ++i)
+            log->Add(ArenaCards::LogLine(state->Log[i]));
+        if (drawn < state->Log.size())
+            Log::Info(fmt::format("The defense log draws the newest {} of its {} entries.", drawn, state->Log.size()));
     }
 
     void ShowDefense() {

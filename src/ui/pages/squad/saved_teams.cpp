@@ -1,5 +1,7 @@
 #include "ui/pages/squad/saved_teams.h"
 
+#include "battle/progress/actions.h"
+#include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/platform/settings_store.h"
 #include "ui/kit/texts/ui_text.h"
@@ -9,19 +11,42 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 namespace Quenvarrith::SavedTeams {
 namespace {
 
 constexpr int NewTeam = -1;
 
+/// The old teams that would join the progress: those the rules allow that are not kept already, while there is room.
+std::vector<GameAction> Moves(const std::vector<std::string>& teams) {
+    PlayerProgress& progress = GameData::Progress();
+    std::vector<FighterIds> kept = progress.SavedTeams;
+    std::vector<GameAction> moves;
+    for (auto team = teams.begin(); team != teams.end() && std::ssize(kept) < Max; ++team) {
+        FighterIds squad = Strings::Split(*team, ',');
+        const auto same = [&squad](const FighterIds& keptTeam) { return PlayerProgress::SameTeam(squad, keptTeam); };
+        if (!progress.SquadAllowed(squad) || std::any_of(kept.begin(), kept.end(), same))
+            continue;
+        kept.push_back(squad);
+        moves.push_back({.Kind = Actions::SaveTeam, .Number = NewTeam, .Squad = std::move(squad)});
+    }
+    return moves;
+}
+
+/// One save for the lot, and online one post for each place that was left, however long the old list is.
 void MoveDeviceTeams() {
     const std::string stored = SettingsStore::GetString(LastSquads::DeviceTeamsKey());
     if (stored.empty())
         return;
     SettingsStore::Delete(LastSquads::DeviceTeamsKey());
     SettingsStore::Save();
-    for (const std::string& team : Strings::Split(stored, ';'))
-        GameData::SaveTeam(NewTeam, Strings::Split(team, ','));
+    const std::vector<std::string> teams = Strings::Split(stored, ';');
+    const int moved = GameData::DoAll(Moves(teams));
+    if (moved < std::ssize(teams))
+        Log::Info(fmt::format("Moved {} of the {} teams kept on this device; the others were saved already, refused or "
+                              "beyond the {} kept.",
+                              moved, teams.size(), Max));
 }
 
 std::string Saved(int number) {

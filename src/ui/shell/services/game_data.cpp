@@ -216,6 +216,20 @@ ActionResult Do(const GameAction& action) {
     return result;
 }
 
+int DoAll(const std::vector<GameAction>& actions) {
+    int succeeded = 0;
+    for (const GameAction& action : actions) {
+        if (!Actions::Apply(Progress(), Content(), action, GameClock::Now(), FreshSeed()).Ok)
+            continue;
+        ++succeeded;
+        if (ServerLink::Online())
+            ServerLink::Send(action, AdoptAnswer);
+    }
+    if (succeeded > 0 && !ServerLink::Online())
+        SaveProgress();
+    return succeeded;
+}
+
 void Lucky(const GameAction& action, std::function<void(const ActionResult&)> done) {
     if (!ServerLink::Online())
         return done(Do(action));

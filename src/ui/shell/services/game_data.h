@@ -74,6 +74,8 @@ void Tick();
 
 /// Applies an action, and if it succeeds, sends it to the server or saves the progress on the device.
 ActionResult Do(const GameAction& action);
+/// Applies each action as `Do` does, but offline saves the progress once for them all. Gives how many succeeded.
+int DoAll(const std::vector<GameAction>& actions);
 /// For an action whose outcome is chance: online only the server applies it. A refusal or no answer is not `Ok`.
 void Lucky(const GameAction& action, std::function<void(const ActionResult&)> done);
 int FreshSeed();
