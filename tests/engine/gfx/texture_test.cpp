@@ -104,13 +104,6 @@ TEST_F(QuarteredPicture, LooksTheSameFromEachLevelOfItsMipmap) {
     }
 }
 
-GLfloat Parameter(const TexturePtr& texture, GLenum name) {
-    texture->Bind();
-    GLfloat value = 0;
-    glGetTexParameterfv(GL_TEXTURE_2D, name, &value);
-    return value;
-}
-
 /// As many samples as asked for, up to what the device allows; none beyond one where it has no such filtering.
 TEST_F(QuarteredPicture, FiltersAnisotropicallyAsFarAsTheDeviceAllows) {
     Testing::OpenTestWindow(Window, Window);
@@ -125,11 +118,11 @@ TEST_F(QuarteredPicture, FiltersAnisotropicallyAsFarAsTheDeviceAllows) {
         GTEST_SKIP() << "This device has no anisotropic filtering.";
     }
     EXPECT_GT(Gpu::MaxAnisotropy(), 1);
-    EXPECT_EQ(Parameter(plain, GL_TEXTURE_MAX_ANISOTROPY_EXT), 1);
-    EXPECT_EQ(Parameter(glancing, GL_TEXTURE_MAX_ANISOTROPY_EXT), std::min(4.0f, Gpu::MaxAnisotropy()));
-    EXPECT_EQ(Parameter(beyond, GL_TEXTURE_MAX_ANISOTROPY_EXT), Gpu::MaxAnisotropy());
+    EXPECT_EQ(Testing::TextureParameter(plain, GL_TEXTURE_MAX_ANISOTROPY_EXT), 1);
+    EXPECT_EQ(Testing::TextureParameter(glancing, GL_TEXTURE_MAX_ANISOTROPY_EXT), std::min(4.0f, Gpu::MaxAnisotropy()));
+    EXPECT_EQ(Testing::TextureParameter(beyond, GL_TEXTURE_MAX_ANISOTROPY_EXT), Gpu::MaxAnisotropy());
     // A surface seen edge on blends its levels, which would otherwise show seams across it.
-    EXPECT_EQ(Parameter(glancing, GL_TEXTURE_MIN_FILTER), GL_LINEAR_MIPMAP_LINEAR);
+    EXPECT_EQ(Testing::TextureParameter(glancing, GL_TEXTURE_MIN_FILTER), GL_LINEAR_MIPMAP_LINEAR);
     EXPECT_EQ(glGetError(), GL_NO_ERROR);
 }
 

@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 
+#include <GLES3/gl3.h>
+
 namespace Quenvarrith::Testing {
 
 void OpenTestWindow(int width, int height) {
@@ -14,6 +16,13 @@ void OpenTestWindow(int width, int height) {
         Window::Open({.Title = "Test", .Width = 2560, .Height = 1440});
     }
     Screen::Report({.Width = width, .Height = height});
+}
+
+float TextureParameter(const TexturePtr& texture, unsigned name) {
+    texture->Bind();
+    GLfloat value = 0;
+    glGetTexParameterfv(GL_TEXTURE_2D, name, &value);
+    return value;
 }
 
 } // namespace Quenvarrith::Testing

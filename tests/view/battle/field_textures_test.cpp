@@ -15,13 +15,6 @@
 namespace Quenvarrith {
 namespace {
 
-GLfloat Parameter(const TexturePtr& texture, GLenum name) {
-    texture->Bind();
-    GLfloat value = 0;
-    glGetTexParameterfv(GL_TEXTURE_2D, name, &value);
-    return value;
-}
-
 /// Each is drawn once across its quad: a repeating one would blend its far edge into the near one.
 TEST(FieldTextures, NoneDrawnInCodeRepeats) {
     Testing::OpenTestWindow();
@@ -42,7 +35,7 @@ TEST(FieldTextures, NoneDrawnInCodeRepeats) {
     for (const auto& [name, texture] : textures) {
         SCOPED_TRACE(name);
         for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
-            EXPECT_EQ(Parameter(texture, axis), GL_CLAMP_TO_EDGE);
+            EXPECT_EQ(Testing::TextureParameter(texture, axis), GL_CLAMP_TO_EDGE);
     }
 }
 
@@ -54,9 +47,9 @@ TEST(FieldTextures, TheGuideGridStaysSharpAtAGlancingAngle) {
     EXPECT_EQ(grid->Size(), Vec2(1280, 1280));
     EXPECT_TRUE(grid->Options().Mipmaps);
     EXPECT_EQ(grid->Options().Anisotropy, 8);
-    EXPECT_EQ(Parameter(grid, GL_TEXTURE_MIN_FILTER), GL_LINEAR_MIPMAP_LINEAR);
+    EXPECT_EQ(Testing::TextureParameter(grid, GL_TEXTURE_MIN_FILTER), GL_LINEAR_MIPMAP_LINEAR);
     if (Gpu::MaxAnisotropy() > 1) {
-        EXPECT_EQ(Parameter(grid, GL_TEXTURE_MAX_ANISOTROPY_EXT), std::min(8.0f, Gpu::MaxAnisotropy()));
+        EXPECT_EQ(Testing::TextureParameter(grid, GL_TEXTURE_MAX_ANISOTROPY_EXT), std::min(8.0f, Gpu::MaxAnisotropy()));
     }
 }
 
