@@ -24,7 +24,9 @@ start() {
 }
 
 start first
+# The first copy writes the new game's save as it starts; the second's run is compared with the save once it rests.
 before=$(cat "$save")
+for _ in $(seq 50); do sleep 0.2; now=$(cat "$save"); [ "$now" = "$before" ] && break; before=$now; done
 timeout 20 "$game" -noUpdateNotes >"$work/second" 2>&1
 status=$?
 cat "$work/second"
